@@ -1,0 +1,18 @@
+# Unpacks a PSF1 font and writes its glyph bitmaps as a C++ array.
+get_filename_component(out_dir "${OUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${out_dir}")
+set(raw "${out_dir}/font.psf")
+execute_process(COMMAND gzip -dc "${FONT}" OUTPUT_FILE "${raw}" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "could not unpack ${FONT}")
+endif()
+file(READ "${raw}" hex HEX)
+string(SUBSTRING "${hex}" 0 4 magic)
+string(SUBSTRING "${hex}" 6 2 height)
+if(NOT magic STREQUAL "3604" OR NOT height STREQUAL "10")
+  message(FATAL_ERROR "${FONT} is not an 8x16 PSF1 font")
+endif()
+# 4-byte header, then 256 glyphs of 16 bytes.
+string(SUBSTRING "${hex}" 8 8192 glyphs)
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," body "${glyphs}")
+file(WRITE "${OUT}" "// Generated at build time from the system's console font.\n#include \"platform/sdl/font.hpp\"\nnamespace platform::sdl {\nconst unsigned char font_glyphs[256 * 16] = {${body}};\n}\n")

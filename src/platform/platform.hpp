@@ -1,0 +1,113 @@
+#pragma once
+// The text-screen platform: the page, the keyboard queues, the clock, the
+// pacer, automatic display, pause and shutdown. The game thread calls the
+// operations; the front end feeds keys and takes frames. One mutex guards
+// everything both sides touch; waits are untimed and woken by notification.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.hpp"
+#include "platform/front_end.hpp"
+#include "platform/key_codes.hpp"
+#include "platform/key_queues.hpp"
+#include "platform/text_page.hpp"
+
+namespace platform {
+
+// Stops the game thread for good. Not a std::exception, so that nothing in
+// the game catches it; only the top of the game thread does.
+struct ProgramStop {
+  int exit_code;
+};
+
+struct WindowIcon {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> argb;  // row by row, 32 bits a pixel
+};
+
+class Platform {
+ public:
+  explicit Platform(Host& host);
+
+  // Runs the game on the calling thread until it stops; returns the exit code.
+  int run_game(const std::function<void()>& game);
+
+  // --- Operations of the game thread. Each is a service point.
+  void statement_check();
+  void set_window_title(std::string_view title);
+  void set_window_icon();
+  void set_screen_mode(int mode);
+  void set_colors(int foreground, int background);
+  void clear_screen();
+  void move_cursor(int row, int column);
+  int get_cursor_row();
+  int get_cursor_column();
+  int get_screen_width();
+  void fit_text_on_line(std::string_view text);
+  void print_text(std::string_view text, bool line_end);
+  void copy_page(int source, int destination);
+  void display_frame();
+  void enable_auto_display();
+  std::string read_key_char();
+  int read_key_event();
+  void sleep_until_key();
+  // Blocks until key_char_queue holds a key, then takes it.
+  std::string wait_key_char();
+  double read_time_of_day(double accuracy);
+  void limit_frame_rate(int rate);
+  [[noreturn]] void end_program();
+
+  // --- The front end's side.
+  // A key pressed or released; returns the action the front end must carry
+  // out itself (the full-screen switch), if any.
+  KeyAction on_key(const KeyInput& input);
+  // The window closed (close box, Alt+F4 from the window manager, a signal).
+  void request_shutdown();
+  // A display tick, about every 32 ms: the frame to show, if any.
+  std::optional<ScreenPage> display_tick();
+  // The frame display_frame handed over, if one waits.
+  std::optional<ScreenPage> take_handed_frame();
+  std::string window_title();
+  WindowIcon window_icon();
+  bool shutting_down();
+  bool paused();
+
+  // --- For tests: a look at the state under the lock.
+  template <typename F>
+  auto inspect(F&& f) {
+    std::lock_guard lock(mutex_);
+    return f(screen_, events_, chars_, auto_display_);
+  }
+
+ private:
+  void service(std::unique_lock<std::mutex>& lock);
+  void wait_for(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done);
+
+  Host& host_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  TextScreen screen_;
+  KeyEventQueue events_;
+  KeyCharQueue chars_;
+  FramePacer pacer_;
+  double time_of_day_at_start_;
+  int auto_display_ = 1;  // 1 on, 0 off, -1 while display_frame waits for a frame
+  std::optional<ScreenPage> handed_frame_;
+  bool paused_ = false;
+  bool shutting_down_ = false;
+  std::uint64_t presses_ = 0;  // key presses that reached a queue
+  std::string title_;
+  WindowIcon icon_;
+};
+
+// The program's icon: an amulet hanging before a torch, 50 x 50.
+WindowIcon program_icon();
+
+}  // namespace platform

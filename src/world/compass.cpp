@@ -1,0 +1,34 @@
+#include "platform/operations.hpp"
+#include "world/commands.hpp"
+#include "world/state.hpp"
+#include "world/text_ops.hpp"
+
+namespace world {
+namespace {
+
+void piece(std::string_view text, bool line_end) {
+  platform::fit_text_on_line(text);
+  platform::print_text(text, line_end);
+}
+
+bool exit_names(std::string_view word) {
+  const auto& exit_text = state().exit_texts[static_cast<std::size_t>(state().current_location)];
+  return find_text(exit_text, word) > 0;
+}
+
+}  // namespace
+
+void compass() {
+  static const std::string indent = text_of_spaces(38);
+  piece(indent, false);
+  piece(exit_names("NORTH") ? "N" : "", true);
+  piece("][][][][][][][][][][][][][][][][][] ", false);
+  piece(exit_names("WEST") ? "W" : " ", false);
+  piece(" + ", false);
+  piece(exit_names("EAST") ? "E" : " ", false);
+  piece(" ][][][][][][][][][][][][][][][][][][][", true);
+  piece(indent, false);
+  piece(exit_names("SOUTH") ? "S" : "", true);
+}
+
+}  // namespace world
