@@ -10,6 +10,9 @@ namespace world {
 bool command_is(std::initializer_list<std::string_view> texts);
 
 void main_loop();
+// The state as the start-up leaves it before the prologue, for tests that
+// drive a part of the game on its own.
+void game_main_state_for_tests();
 void main_screen_header();
 void compass();
 void command_prompt();

@@ -32,9 +32,25 @@ void prologue_screen() {
   print_line(closing);
 }
 
+void start_up();
+
 }  // namespace
 
 void game_main() {
+  start_up();
+  prologue_screen();
+  wait_for_key();
+  wait_for_key();
+  auto& s = state();
+  s.torch_deadline = platform::read_time_of_day(0.1) + static_cast<double>(s.torch_total_seconds);
+  main_loop();
+}
+
+void game_main_state_for_tests() { start_up(); }
+
+namespace {
+
+void start_up() {
   auto& s = state();
   s = GameState{};
   platform::set_window_title(std::string("Vorthandrelmiquax") + " - " + "v1.0");
@@ -54,11 +70,8 @@ void game_main() {
   const auto& table = location_table();
   for (int k = 1; k <= location_count; ++k)
     s.exit_texts[static_cast<std::size_t>(k)] = std::string(table[static_cast<std::size_t>(k)].exit_text);
-  prologue_screen();
-  wait_for_key();
-  wait_for_key();
-  s.torch_deadline = platform::read_time_of_day(0.1) + static_cast<double>(s.torch_total_seconds);
-  main_loop();
 }
+
+}  // namespace
 
 }  // namespace world
