@@ -64,9 +64,9 @@ int HeadlessFrontEnd::run(const std::function<void()>& game) {
   return platform_.run_game(game);
 }
 
-void HeadlessFrontEnd::record(const ScreenPage& page) {
+void HeadlessFrontEnd::record(const ScreenPage& page, bool on_demand) {
   if (!frames_.empty() && frames_.back().page == page) return;
-  frames_.push_back({now_ms_, page});
+  frames_.push_back({now_ms_, page, on_demand});
   if (on_frame) on_frame(frames_.back());
 }
 
@@ -94,7 +94,8 @@ void HeadlessFrontEnd::advance_to(double target_ms) {
       }
     } else if (tick_at == next) {
       ++next_tick_;
-      if (auto page = platform_.display_tick()) record(*page);
+      const bool requested = platform_.inspect([](auto&&, auto&&, auto&&, int flag) { return flag == -1; });
+      if (auto page = platform_.display_tick()) record(*page, requested);
     } else {
       stop_at_ms_ = std::numeric_limits<double>::infinity();
       platform_.request_shutdown();
@@ -116,7 +117,7 @@ void HeadlessFrontEnd::wait(std::unique_lock<std::mutex>& lock, std::condition_v
 }
 
 void HeadlessFrontEnd::frame_handed_over() {
-  if (auto page = platform_.take_handed_frame()) record(*page);
+  if (auto page = platform_.take_handed_frame()) record(*page, true);
 }
 
 }  // namespace platform

@@ -17,6 +17,8 @@ namespace platform {
 struct ShownFrame {
   double at_ms;
   ScreenPage page;
+  // Shown by display_frame, rather than by automatic display.
+  bool on_demand = false;
 };
 
 class HeadlessFrontEnd final : public Host {
@@ -68,7 +70,7 @@ class HeadlessFrontEnd final : public Host {
     double seconds = 0;
   };
   void advance_to(double target_ms);
-  void record(const ScreenPage& page);
+  void record(const ScreenPage& page, bool on_demand);
 
   double time_of_day_;
   double clock_jump_s_ = 0;

@@ -1,0 +1,323 @@
+#include "platform/sdl/sdl_front_end.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <string_view>
+
+#include "platform/sdl/render.hpp"
+
+namespace platform::sdl {
+namespace {
+
+constexpr double display_tick_ms = 32;
+
+std::string sdl_error(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+SdlFrontEnd::SdlFrontEnd() : platform_(*this) {}
+
+SdlFrontEnd::~SdlFrontEnd() {
+  if (game_thread_.joinable()) {
+    platform_.request_shutdown();
+    game_thread_.join();
+  }
+  close();
+}
+
+bool SdlFrontEnd::open(std::string& error) {
+  // The software renderer straight onto the window's surface: pushing it
+  // through a software GL costs more than ten times as much.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = sdl_error("cannot start SDL video");
+    return false;
+  }
+  sdl_started_ = true;
+  // Without a display SDL quietly falls back to a window nobody can see;
+  // unless that was asked for, there is no window to speak of.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view driver_name = driver ? driver : "";
+  if (!std::getenv("SDL_VIDEODRIVER") && (driver_name == "offscreen" || driver_name == "dummy")) {
+    error = "no display to open a window on";
+    return false;
+  }
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, screen_width_pixels,
+                             screen_height_pixels, SDL_WINDOW_SHOWN);
+  if (!window_) {
+    error = sdl_error("cannot open the window");
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = sdl_error("cannot draw in the window");
+    return false;
+  }
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screen_width_pixels,
+                               screen_height_pixels);
+  if (!texture_) {
+    error = sdl_error("cannot draw in the window");
+    return false;
+  }
+  wake_event_ = SDL_RegisterEvents(1);
+  if (wake_event_ == static_cast<Uint32>(-1)) {
+    error = sdl_error("cannot register an event");
+    return false;
+  }
+  SDL_RenderSetLogicalSize(renderer_, screen_width_pixels, screen_height_pixels);
+  fit_to_output();
+  present(ScreenPage{});
+  next_tick_ms_ = now_ms() + display_tick_ms;
+  return true;
+}
+
+int SdlFrontEnd::run(const std::function<void()>& game) {
+  start_game(game);
+  while (!game_has_stopped()) pump_once();
+  const int exit_code = finish_game();
+  close();
+  return exit_code;
+}
+
+void SdlFrontEnd::start_game(const std::function<void()>& game) {
+  game_thread_ = std::thread([this, game] {
+    try {
+      exit_code_ = platform_.run_game(game);
+    } catch (const std::exception& failure) {
+      std::fprintf(stderr, "vorthandrelmiquax: %s\n", failure.what());
+      exit_code_ = 1;
+      game_stopped();
+    } catch (...) {
+      std::fprintf(stderr, "vorthandrelmiquax: the game stopped on an unknown error\n");
+      exit_code_ = 1;
+      game_stopped();
+    }
+  });
+}
+
+void SdlFrontEnd::pump_once() {
+  const double now = now_ms();
+  if (now >= next_tick_ms_) {
+    display_tick();
+    next_tick_ms_ += display_tick_ms;
+    // After a stall, go on from now rather than catch up in a burst.
+    if (next_tick_ms_ <= now) next_tick_ms_ = now + display_tick_ms;
+  }
+  const int timeout = std::max(1, static_cast<int>(std::ceil(next_tick_ms_ - now_ms())));
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout) == 1) {
+    handle(event);
+    handle_pending_events();
+  }
+}
+
+void SdlFrontEnd::handle_pending_events() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) == 1) handle(event);
+}
+
+void SdlFrontEnd::display_tick() {
+  // Every tick counts, so that a display_frame waiting for one is released;
+  // only a frame that changed is drawn.
+  if (auto page = platform_.display_tick()) show(*page);
+  // A frame handed over whose wake-up got lost.
+  if (auto handed = platform_.take_handed_frame()) show(*handed);
+}
+
+void SdlFrontEnd::show(const ScreenPage& page) {
+  if (!shown_ || page != *shown_) present(page);
+}
+
+int SdlFrontEnd::finish_game() {
+  if (game_thread_.joinable()) game_thread_.join();
+  return exit_code_;
+}
+
+void SdlFrontEnd::close() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  if (sdl_started_) SDL_Quit();
+  sdl_started_ = false;
+}
+
+void SdlFrontEnd::present(const ScreenPage& page) {
+  if (!texture_) return;
+  pixels_.resize(static_cast<std::size_t>(screen_width_pixels * screen_height_pixels));
+  render_page(page, pixels_.data(), screen_width_pixels);
+  SDL_UpdateTexture(texture_, nullptr, pixels_.data(), screen_width_pixels * static_cast<int>(sizeof(std::uint32_t)));
+  shown_ = page;
+  redraw();
+}
+
+void SdlFrontEnd::redraw() {
+  if (!renderer_) return;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlFrontEnd::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      platform_.request_shutdown();
+      return;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          platform_.request_shutdown();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          fit_to_output();
+          redraw();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          redraw();
+          break;
+        default:
+          break;
+      }
+      return;
+    case SDL_KEYDOWN:
+      handle_key_down(event.key);
+      return;
+    case SDL_KEYUP:
+      platform_.on_key(keys_.release(event.key));
+      return;
+    default:
+      break;
+  }
+  if (event.type == wake_event_) handle_wake(static_cast<Wake>(event.user.code));
+}
+
+void SdlFrontEnd::handle_key_down(const SDL_KeyboardEvent& event) {
+  // The layout's character for the key comes as the very next event; take
+  // it now, so that the key is queued at its press.
+  SDL_Event next;
+  std::string text;
+  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT &&
+      SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
+    text = next.text.text;
+  const KeyInput input = keys_.press(event, text.empty() ? nullptr : text.c_str());
+  if (platform_.on_key(input) == KeyAction::toggle_full_screen) toggle_full_screen();
+}
+
+void SdlFrontEnd::handle_wake(Wake why) {
+  switch (why) {
+    case Wake::frame:
+      if (auto frame = platform_.take_handed_frame()) show(*frame);
+      break;
+    case Wake::window:
+      apply_window_changes();
+      break;
+    case Wake::stopped:
+      break;  // the loop sees game_stopped_
+  }
+}
+
+void SdlFrontEnd::apply_window_changes() {
+  if (!window_) return;
+  const std::string title = platform_.window_title();
+  if (title != applied_title_) {
+    SDL_SetWindowTitle(window_, title.c_str());
+    applied_title_ = title;
+  }
+  WindowIcon icon = platform_.window_icon();
+  if (icon.width > 0 && icon.height > 0 && icon.argb != applied_icon_) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.argb.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) {
+      SDL_SetWindowIcon(window_, surface);
+      SDL_FreeSurface(surface);
+      applied_icon_ = std::move(icon.argb);
+    }
+  }
+}
+
+// Desktop full screen is a request to the window manager; without one
+// nothing would change on screen while SDL draws for the display's size.
+// So the window first covers the display itself, borderless, and then
+// asks for full screen, which a window manager carries out.
+void SdlFrontEnd::toggle_full_screen() {
+  if (!window_) return;
+  full_screen_ = !full_screen_;
+  if (full_screen_) {
+    SDL_GetWindowPosition(window_, &windowed_x_, &windowed_y_);
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+      SDL_SetWindowBordered(window_, SDL_FALSE);
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    // Without a window manager SDL would keep the full-screen size.
+    SDL_SetWindowSize(window_, screen_width_pixels, screen_height_pixels);
+    SDL_SetWindowPosition(window_, windowed_x_, windowed_y_);
+  }
+  fit_to_output();
+  redraw();
+}
+
+// Whole multiples keep the glyphs sharp; an output smaller than the page
+// is scaled down instead, which whole multiples cannot do.
+void SdlFrontEnd::fit_to_output() {
+  if (!renderer_) return;
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
+  const bool fits = width >= screen_width_pixels && height >= screen_height_pixels;
+  SDL_RenderSetIntegerScale(renderer_, fits ? SDL_TRUE : SDL_FALSE);
+}
+
+double SdlFrontEnd::now_ms() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+}
+
+double SdlFrontEnd::local_time_of_day() {
+  const auto now = std::chrono::system_clock::now();
+  const auto whole_seconds = std::chrono::floor<std::chrono::seconds>(now);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - whole_seconds).count();
+  const std::time_t t = std::chrono::system_clock::to_time_t(whole_seconds);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(ms) / 1000.0;
+}
+
+void SdlFrontEnd::sleep_ms(double ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+}
+
+// Untimed on purpose: timed waits hang when the clock is faked.
+void SdlFrontEnd::wait(std::unique_lock<std::mutex>& lock, std::condition_variable& changed) { changed.wait(lock); }
+
+void SdlFrontEnd::frame_handed_over() { wake(Wake::frame); }
+
+void SdlFrontEnd::window_changed() { wake(Wake::window); }
+
+void SdlFrontEnd::game_stopped() {
+  game_stopped_.store(true);
+  wake(Wake::stopped);
+}
+
+// The one SDL call the game thread makes.
+void SdlFrontEnd::wake(Wake why) {
+  if (wake_event_ == 0) return;
+  SDL_Event event{};
+  event.type = wake_event_;
+  event.user.code = static_cast<Sint32>(why);
+  SDL_PushEvent(&event);
+}
+
+}  // namespace platform::sdl
