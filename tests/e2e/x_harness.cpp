@@ -1,0 +1,285 @@
+#include "x_harness.hpp"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+Display* dpy(void* x) { return static_cast<Display*>(x); }
+
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,
+            int keep_fd = -1) {
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    if (keep_fd < 0) {
+      // keep stderr for the game's own messages
+    }
+    std::vector<char*> args;
+    for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+bool wait_pid(pid_t pid, std::optional<int>& exit_code, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) {
+      exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return true;
+    }
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(5ms);
+  }
+}
+
+}  // namespace
+
+std::string game_binary() { return VORTH_GAME_BINARY; }
+
+std::string row_of(const Page& page, int row) {
+  std::string text(page.row_text(row));
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
+std::string screen_of(const Page& page) {
+  std::string out;
+  for (int r = 1; r <= platform::page_rows; ++r) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%2d|", r);
+    out += number + std::string(page.row_text(r)) + "|\n";
+  }
+  if (page.undecodable) out += "(" + std::to_string(page.undecodable) + " cells matched no glyph)\n";
+  return out;
+}
+
+XServer::XServer() {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(fds[0]);
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    const std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string number;
+  char c = 0;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (number.empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+  display_ = ":" + number;
+}
+
+XServer::~XServer() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    std::optional<int> code;
+    if (!wait_pid(pid_, code, 3000ms)) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+}
+
+Game::Game(const XServer& server, const std::string& faketime) : display_(server.display()) {
+  std::vector<std::string> argv;
+  if (!faketime.empty()) argv = {"faketime", "-f", faketime};
+  argv.push_back(game_binary());
+  started_ = std::chrono::steady_clock::now();
+  pid_ = spawn(argv, {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", "x11"}});
+  for (int i = 0; i < 200 && !x_; ++i) {
+    x_ = XOpenDisplay(display_.c_str());
+    if (!x_) std::this_thread::sleep_for(10ms);
+  }
+  if (!x_) throw std::runtime_error("cannot open display " + display_);
+  window_ = find_window(10'000);
+  if (!window_) throw std::runtime_error("the game's window did not appear");
+}
+
+Game::~Game() {
+  if (running()) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (x_) XCloseDisplay(dpy(x_));
+}
+
+unsigned long Game::find_window(int timeout_ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (std::chrono::steady_clock::now() < end) {
+    Window root = DefaultRootWindow(dpy(x_)), parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(dpy(x_), root, &root, &parent, &children, &count)) {
+      for (unsigned int i = 0; i < count; ++i) {
+        char* name = nullptr;
+        XWindowAttributes attributes;
+        if (XFetchName(dpy(x_), children[i], &name) && name) {
+          const bool ours = std::strncmp(name, "Vorthandrelmiquax", 17) == 0;
+          XFree(name);
+          if (ours && XGetWindowAttributes(dpy(x_), children[i], &attributes) && attributes.map_state == IsViewable) {
+            const Window found = children[i];
+            XFree(children);
+            return found;
+          }
+        }
+      }
+      if (children) XFree(children);
+    }
+    if (!running()) return 0;
+    std::this_thread::sleep_for(10ms);
+  }
+  return 0;
+}
+
+void Game::xdotool(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const pid_t pid = spawn(argv, {{"DISPLAY", display_}});
+  std::optional<int> code;
+  if (!wait_pid(pid, code, 60'000ms) || code != 0) throw std::runtime_error("xdotool failed");
+}
+
+void Game::key(const std::string& keys, int delay_ms) {
+  std::vector<std::string> args{"key", "--delay", std::to_string(delay_ms)};
+  std::istringstream words(keys);
+  for (std::string word; words >> word;) args.push_back(word);
+  xdotool(args);
+  std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+}
+
+void Game::type(const std::string& text, int delay_ms) {
+  std::string keys;
+  for (const char c : text) keys += c == ' ' ? std::string(" space") : std::string(" ") + c;
+  key(keys, delay_ms);
+}
+
+void Game::key_down(const std::string& key) { xdotool({"keydown", key}); }
+void Game::key_up(const std::string& key) { xdotool({"keyup", key}); }
+
+int Game::window_width() {
+  XWindowAttributes attributes;
+  XGetWindowAttributes(dpy(x_), window_, &attributes);
+  return attributes.width;
+}
+
+int Game::window_height() {
+  XWindowAttributes attributes;
+  XGetWindowAttributes(dpy(x_), window_, &attributes);
+  return attributes.height;
+}
+
+Page Game::capture() {
+  XSync(dpy(x_), False);
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(dpy(x_), window_, &attributes)) throw std::runtime_error("the window is gone");
+  const int width = attributes.width, height = attributes.height;
+  XImage* image = XGetImage(dpy(x_), window_, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                            AllPlanes, ZPixmap);
+  if (!image) throw std::runtime_error("cannot read the window");
+  const int x0 = (width - platform::screen_width_pixels) / 2, y0 = (height - platform::screen_height_pixels) / 2;
+  Page page = platform::sdl::decode_page([&](int x, int y) -> std::uint32_t {
+    return static_cast<std::uint32_t>(XGetPixel(image, x0 + x, y0 + y)) & 0xFFFFFFu;
+  });
+  XDestroyImage(image);
+  return page;
+}
+
+std::optional<Page> Game::wait_for_row(int row, const std::string& text, int timeout_ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    Page page = capture();
+    if (row_of(page, row) == text) return page;
+    if (std::chrono::steady_clock::now() >= end || !running()) return std::nullopt;
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+Page Game::wait_until_still(int quiet_ms, int timeout_ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  Page last = capture();
+  auto still_since = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(30ms);
+    Page now = capture();
+    if (now.bytes != last.bytes) {
+      last = now;
+      still_since = std::chrono::steady_clock::now();
+    } else if (std::chrono::steady_clock::now() - still_since >= std::chrono::milliseconds(quiet_ms)) {
+      break;
+    }
+  }
+  return last;
+}
+
+void Game::close_window() {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window_;
+  event.xclient.message_type = XInternAtom(dpy(x_), "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy(x_), "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy(x_), window_, False, NoEventMask, &event);
+  XFlush(dpy(x_));
+}
+
+std::optional<int> Game::wait_exit(int timeout_ms) {
+  if (!exit_code_) wait_pid(pid_, exit_code_, std::chrono::milliseconds(timeout_ms));
+  return exit_code_;
+}
+
+bool Game::running() {
+  if (exit_code_) return false;
+  wait_pid(pid_, exit_code_, 0ms);
+  return !exit_code_;
+}
+
+double Game::cpu_seconds() {
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i)
+    if (i == 14 || i == 15) ticks += std::stod(field);
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long Game::peak_rss_kb() {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+}  // namespace e2e

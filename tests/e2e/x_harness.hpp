@@ -1,0 +1,93 @@
+#pragma once
+// Runs the real game binary in a real X window on a private Xvfb server:
+// keys are sent with xdotool, the window is read back and decoded into its
+// 80 x 30 cells through the font the game draws with, and the window can
+// be closed as its close box does, with a WM_DELETE_WINDOW message.
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/decode.hpp"
+
+namespace e2e {
+
+using Page = platform::sdl::DecodedPage;
+
+// The text of a decoded row, without trailing spaces.
+std::string row_of(const Page& page, int row);
+std::string screen_of(const Page& page);
+
+class XServer {
+ public:
+  XServer();  // starts Xvfb on a free display
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+class Game {
+ public:
+  // Starts the binary on the server; `faketime` (e.g. "@2026-12-27 23:30:00 x60")
+  // runs it under libfaketime.
+  explicit Game(const XServer& server, const std::string& faketime = "");
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Keys by their X names ("Return", "shift+a", "Pause", "alt+Return").
+  void key(const std::string& keys, int delay_ms = 150);
+  // Types text one key at a time (letters, spaces).
+  void type(const std::string& text, int delay_ms = 150);
+  void key_down(const std::string& key);
+  void key_up(const std::string& key);
+
+  // The window's cells now. The window may be larger than the page (full
+  // screen): the page is read from the middle.
+  Page capture();
+  // Waits (up to `timeout_ms`) until the row shows the text; returns the
+  // page then, or the last page seen.
+  std::optional<Page> wait_for_row(int row, const std::string& text, int timeout_ms = 5000);
+  // Waits until the page stops changing for `quiet_ms`.
+  Page wait_until_still(int quiet_ms = 300, int timeout_ms = 5000);
+
+  // Sends WM_DELETE_WINDOW, as a close box does.
+  void close_window();
+  // Waits for the process to end; its exit code, or nullopt on time-out.
+  std::optional<int> wait_exit(int timeout_ms = 3000);
+  bool running();
+
+  // Window geometry.
+  int window_width();
+  int window_height();
+
+  pid_t pid() const { return pid_; }
+  // Process CPU time (user + system), in seconds.
+  double cpu_seconds();
+  // Peak resident memory, in kB.
+  long peak_rss_kb();
+  std::chrono::steady_clock::time_point started() const { return started_; }
+
+ private:
+  void xdotool(const std::vector<std::string>& args);
+  unsigned long find_window(int timeout_ms);
+
+  std::string display_;
+  pid_t pid_ = -1;
+  std::optional<int> exit_code_;
+  unsigned long window_ = 0;
+  void* x_ = nullptr;  // the harness's own X connection
+  std::chrono::steady_clock::time_point started_;
+};
+
+// Where the game's binary is (set by the build).
+std::string game_binary();
+
+}  // namespace e2e
