@@ -20,6 +20,9 @@ class Host {
   virtual void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& changed) = 0;
   // display_frame has handed over a frame to be shown now (lock not held).
   virtual void frame_handed_over() = 0;
+  // Automatic display was switched on, or display_frame waits for the
+  // display's next frame: display ticks are needed again (lock not held).
+  virtual void display_ticks_needed() {}
   // The window's title or icon changed (lock not held).
   virtual void window_changed() = 0;
   // The game thread has stopped for good (lock not held).

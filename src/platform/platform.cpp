@@ -118,25 +118,33 @@ void Platform::copy_page(int source, int destination) {
 }
 
 void Platform::display_frame() {
-  {
-    std::unique_lock lock(mutex_);
-    service(lock);
-    if (auto_display_ != 0) {
-      // Wait for the display's next frame, which turns automatic display off.
-      auto_display_ = -1;
-      wait_for(lock, [this] { return auto_display_ == 0 || shutting_down_; });
-      if (shutting_down_) throw ProgramStop{0};
-      return;
-    }
-    handed_frame_ = screen_.page(0);
+  std::unique_lock lock(mutex_);
+  service(lock);
+  if (auto_display_ != 0) {
+    // Wait for the display's next frame, which turns automatic display off.
+    auto_display_ = -1;
+    lock.unlock();
+    host_.display_ticks_needed();
+    lock.lock();
+    wait_for(lock, [this] { return auto_display_ == 0 || shutting_down_; });
+    if (shutting_down_) throw ProgramStop{0};
+    return;
   }
+  // The window shows this page already: nothing to hand over.
+  if (last_given_ && *last_given_ == screen_.page(0)) return;
+  handed_frame_ = screen_.page(0);
+  last_given_ = handed_frame_;
+  lock.unlock();
   host_.frame_handed_over();
 }
 
 void Platform::enable_auto_display() {
   std::unique_lock lock(mutex_);
   service(lock);
+  const bool was_off = auto_display_ == 0;
   auto_display_ = 1;
+  lock.unlock();
+  if (was_off) host_.display_ticks_needed();
 }
 
 std::string Platform::read_key_char() {
@@ -255,7 +263,13 @@ std::optional<ScreenPage> Platform::display_tick() {
     auto_display_ = 0;
     changed_.notify_all();
   }
-  return screen_.page(0);
+  last_given_ = screen_.page(0);
+  return last_given_;
+}
+
+bool Platform::needs_display_ticks() {
+  std::lock_guard lock(mutex_);
+  return auto_display_ != 0 || shutting_down_;
 }
 
 std::optional<ScreenPage> Platform::take_handed_frame() {

@@ -74,6 +74,9 @@ class Platform {
   std::optional<ScreenPage> display_tick();
   // The frame display_frame handed over, if one waits.
   std::optional<ScreenPage> take_handed_frame();
+  // Whether display ticks do anything now: false while frames come only
+  // from display_frame, so the front end may sleep until woken.
+  bool needs_display_ticks();
   std::string window_title();
   WindowIcon window_icon();
   bool shutting_down();
@@ -100,6 +103,7 @@ class Platform {
   double time_of_day_at_start_;
   int auto_display_ = 1;  // 1 on, 0 off, -1 while display_frame waits for a frame
   std::optional<ScreenPage> handed_frame_;
+  std::optional<ScreenPage> last_given_;  // the last frame given to the front end
   bool paused_ = false;
   bool shutting_down_ = false;
   std::uint64_t presses_ = 0;  // key presses that reached a queue

@@ -101,6 +101,17 @@ void SdlFrontEnd::start_game(const std::function<void()>& game) {
 }
 
 void SdlFrontEnd::pump_once() {
+  SDL_Event event;
+  if (!platform_.needs_display_ticks()) {
+    // Frames come only from display_frame now: sleep until an event or a
+    // wake-up comes, instead of ticking for nothing.
+    if (SDL_WaitEvent(&event) == 1) {
+      handle(event);
+      handle_pending_events();
+    }
+    next_tick_ms_ = now_ms() + display_tick_ms;
+    return;
+  }
   const double now = now_ms();
   if (now >= next_tick_ms_) {
     display_tick();
@@ -109,7 +120,6 @@ void SdlFrontEnd::pump_once() {
     if (next_tick_ms_ <= now) next_tick_ms_ = now + display_tick_ms;
   }
   const int timeout = std::max(1, static_cast<int>(std::ceil(next_tick_ms_ - now_ms())));
-  SDL_Event event;
   if (SDL_WaitEventTimeout(&event, timeout) == 1) {
     handle(event);
     handle_pending_events();
@@ -220,7 +230,8 @@ void SdlFrontEnd::handle_wake(Wake why) {
       apply_window_changes();
       break;
     case Wake::stopped:
-      break;  // the loop sees game_stopped_
+    case Wake::ticks:
+      break;  // the loop sees the new state
   }
 }
 
@@ -303,6 +314,8 @@ void SdlFrontEnd::sleep_ms(double ms) {
 void SdlFrontEnd::wait(std::unique_lock<std::mutex>& lock, std::condition_variable& changed) { changed.wait(lock); }
 
 void SdlFrontEnd::frame_handed_over() { wake(Wake::frame); }
+
+void SdlFrontEnd::display_ticks_needed() { wake(Wake::ticks); }
 
 void SdlFrontEnd::window_changed() { wake(Wake::window); }
 

@@ -61,11 +61,12 @@ class SdlFrontEnd final : public Host {
   void sleep_ms(double ms) override;
   void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& changed) override;
   void frame_handed_over() override;
+  void display_ticks_needed() override;
   void window_changed() override;
   void game_stopped() override;
 
  private:
-  enum class Wake : Sint32 { frame = 1, window, stopped };
+  enum class Wake : Sint32 { frame = 1, window, stopped, ticks };
 
   void wake(Wake why);
   void handle(const SDL_Event& event);
