@@ -1,7 +1,6 @@
 // A long run of random keys on the virtual clock: whatever is pressed, the
 // game keeps its screens and its state sound, and never crashes or hangs.
 #include <random>
-#include <regex>
 #include <set>
 
 #include "session.hpp"
@@ -55,8 +54,18 @@ void script_random_keys(HeadlessFrontEnd& fe, std::mt19937& random, double at, d
   }
 }
 
+// " [  mmmm:ss  ]": minutes right-aligned in four places, seconds in two.
+bool is_torch_display(const std::string& text) {
+  const std::string frame = " [  ####:##  ]";
+  if (text.size() != frame.size()) return false;
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (frame[i] != '#' ? text[i] != frame[i] : !(digit || (text[i] == ' ' && i != 7 && i != 10))) return false;
+  }
+  return true;
+}
+
 struct Invariants {
-  std::regex torch{R"( \[  [ 0-9]{3}[0-9]:[ 0-9][0-9]  \])"};
   std::vector<std::string> failures;
   float spear = 0, mask = 0, amulet = 0;
   long prompt_frames = 0;
@@ -79,7 +88,7 @@ struct Invariants {
     if (!prompt_up || !frame.on_demand) return;
     ++prompt_frames;
     const std::string row2(frame.page.row_text(2));
-    if (!std::regex_match(row2.substr(31, 14), torch)) failures.push_back("no torch at row 2:\n" + screen_of(frame.page));
+    if (!is_torch_display(row2.substr(31, 14))) failures.push_back("no torch at row 2:\n" + screen_of(frame.page));
     for (int r = 20; r <= 29; ++r) {
       const auto row = row_of(frame.page, r);
       if (row.rfind("> ", 0) != 0 && row != ">") continue;
