@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVORTH_BENCH=OFF >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVORTH_SDL=ON -DVORTH_BENCH=ON \
+  -DVORTH_SANITIZE= -DVORTH_WERROR=OFF >/dev/null
 cmake --build build -j "$(nproc)" --target vorthandrelmiquax
 exec ./build/vorthandrelmiquax
