@@ -18,5 +18,5 @@ cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan -j "$jobs" --output-on-failure --no-tests=error -LE e2e
 
 cmake -S . -B build-tsan -DVORTH_WERROR=ON -DVORTH_SANITIZE=thread -DVORTH_BENCH=OFF -DBUILD_TESTING=ON >/dev/null
-cmake --build build-tsan -j "$jobs" --target platform_tests sdl_tests game_tests
+cmake --build build-tsan -j "$jobs" --target platform_tests sdl_tests
 ctest --test-dir build-tsan -j "$jobs" --output-on-failure --no-tests=error -L 'platform|sdl'
