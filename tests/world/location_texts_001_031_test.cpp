@@ -3,7 +3,6 @@
 // and indent, the dashes it holds and the names it may capitalise.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,18 +13,9 @@
 
 namespace {
 
-using text_form::has_capitals_only_at_sentence_start;
-using text_form::has_only_printable_bytes;
-using text_form::has_single_spaces;
-using text_form::has_width_and_indent;
-using text_form::names_no_direction;
-using text_form::prose_of;
+using namespace text_form;
 
 constexpr unsigned char dash = 0x97;
-
-// Special bytes of one block: line (from 1) -> column (from 1, indent
-// included) -> byte.
-using Specials = std::map<int, std::map<int, unsigned char>>;
 
 struct Facts {
   int number;
@@ -73,26 +63,12 @@ const std::vector<Facts> facts = {
     {31, "The Crypt of the Forsaken", 4, 75, 4, {}, false, {}},
 };
 
-struct QuotedLine {
-  int number;
-  int line;
-  std::string_view text;
-};
-
 const QuotedLine quoted_lines[] = {
     {1, 2, "    dappled patterns on the jungle floor. The distant cry of a Scarlet Macaw"},
     {20, 5,
      "    this staircase leads-whether to sanctuary or peril\x97"
      "you cannot yet say. "},
 };
-
-bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-std::string_view words_of(std::string_view line) {
-  const auto first = line.find_first_not_of(' ');
-  const auto last = line.find_last_not_of(' ');
-  return first == std::string_view::npos ? std::string_view{} : line.substr(first, last - first + 1);
-}
 
 // The texts under test; the first test shows that they line up with the facts
 // row for row, so the others walk both side by side.
@@ -101,15 +77,7 @@ const std::vector<world::LocationText>& texts() {
   return all;
 }
 
-TEST(LocationTexts001_031, RowsMatchTheirLocations) {
-  ASSERT_EQ(texts().size(), facts.size());
-  for (std::size_t i = 0; i < facts.size(); ++i) {
-    SCOPED_TRACE("location " + std::to_string(facts[i].number));
-    EXPECT_EQ(texts()[i].number, facts[i].number);
-    EXPECT_EQ(texts()[i].title, facts[i].title);
-    EXPECT_EQ(static_cast<int>(texts()[i].description_lines.size()), facts[i].lines);
-  }
-}
+TEST(LocationTexts001_031, RowsMatchTheirLocations) { EXPECT_TRUE(has_rows_of(texts(), facts)); }
 
 TEST(LocationTexts001_031, EveryLineHasTheFormOfItsBlock) {
   ASSERT_EQ(texts().size(), facts.size());
@@ -118,55 +86,37 @@ TEST(LocationTexts001_031, EveryLineHasTheFormOfItsBlock) {
     const auto& lines = texts()[i].description_lines;
     for (std::size_t k = 0; k < lines.size(); ++k) {
       const int line_no = static_cast<int>(k) + 1;
-      SCOPED_TRACE("location " + std::to_string(fact.number) + ", line " + std::to_string(line_no));
-      const auto specials = fact.specials.count(line_no) ? fact.specials.at(line_no) : std::map<int, unsigned char>{};
+      SCOPED_TRACE(where(fact.number, line_no));
       EXPECT_TRUE(has_width_and_indent(lines[k], fact.width, fact.indent));
-      EXPECT_TRUE(has_only_printable_bytes(lines[k], specials));
+      EXPECT_TRUE(has_only_printable_bytes(lines[k], specials_of(fact.specials, line_no)));
       EXPECT_TRUE(has_single_spaces(lines[k]));
     }
   }
 }
 
 TEST(LocationTexts001_031, QuotedLinesStandByteForByte) {
-  for (const auto& quoted : quoted_lines) {
-    SCOPED_TRACE("location " + std::to_string(quoted.number));
-    const auto& lines = texts().at(quoted.number - 1).description_lines;
-    ASSERT_GE(static_cast<int>(lines.size()), quoted.line);
-    EXPECT_EQ(lines[quoted.line - 1], quoted.text);
-  }
+  for (const auto& quoted : quoted_lines) EXPECT_TRUE(stands_as_quoted(texts(), quoted));
 }
 
 // A dash, plain or 0x97, joins two words on one line: never at a line's end
 // or start, never with a space beside it. Plain hyphens occur only in the
 // blocks that have one.
 TEST(LocationTexts001_031, DashesJoinTwoWordsOnOneLine) {
+  const std::string dashes = {'-', static_cast<char>(dash)};
   ASSERT_EQ(texts().size(), facts.size());
-  for (std::size_t i = 0; i < facts.size(); ++i) {
-    SCOPED_TRACE("location " + std::to_string(facts[i].number));
-    bool hyphen_seen = false;
-    for (const auto line : texts()[i].description_lines) {
-      const auto words = words_of(line);
-      for (std::size_t c = 0; c < words.size(); ++c) {
-        const bool hyphen = words[c] == '-';
-        if (!hyphen && static_cast<unsigned char>(words[c]) != dash) continue;
-        hyphen_seen = hyphen_seen || hyphen;
-        const bool joins = c > 0 && c + 1 < words.size() && is_letter(words[c - 1]) && is_letter(words[c + 1]);
-        EXPECT_TRUE(joins) << "dash not between two words in: [" << line << "]";
-      }
-    }
-    EXPECT_EQ(hyphen_seen, facts[i].has_hyphen_dash);
-  }
+  for (std::size_t i = 0; i < facts.size(); ++i)
+    EXPECT_TRUE(has_dashes_between_letters(texts()[i].description_lines, dashes, facts[i].has_hyphen_dash))
+        << where(facts[i].number);
 }
 
 TEST(LocationTexts001_031, ProseNamesNoDirectionAndCapitalisesOnlyItsNames) {
   ASSERT_EQ(texts().size(), facts.size());
   for (std::size_t i = 0; i < facts.size(); ++i) {
-    SCOPED_TRACE("location " + std::to_string(facts[i].number));
+    SCOPED_TRACE(where(facts[i].number));
     const auto prose = prose_of(texts()[i].description_lines);
-    EXPECT_TRUE(names_no_direction(prose));
-    EXPECT_TRUE(has_capitals_only_at_sentence_start(prose, facts[i].names));
+    EXPECT_TRUE(has_plain_prose(prose, facts[i].names));
     for (const auto& name : facts[i].names) EXPECT_NE(prose.find(name), std::string::npos) << name;
-    EXPECT_EQ(prose.back(), '.') << "the block ends inside a sentence: " << prose;
+    EXPECT_TRUE(ends_a_sentence(prose));
   }
 }
 
@@ -177,12 +127,8 @@ TEST(LocationTexts001_031, NoLineIsBrokenEarly) {
   for (std::size_t i = 0; i < facts.size(); ++i) {
     const auto& lines = texts()[i].description_lines;
     for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
-      SCOPED_TRACE("location " + std::to_string(facts[i].number) + ", line " + std::to_string(k + 1));
-      const auto next = words_of(lines[k + 1]);
-      const auto next_word = next.substr(0, next.find(' '));
-      const auto used = static_cast<int>(facts[i].indent + words_of(lines[k]).size());
-      EXPECT_GT(used + 1 + static_cast<int>(next_word.size()), facts[i].width)
-          << "\"" << next_word << "\" would fit on: [" << lines[k] << "]";
+      SCOPED_TRACE(where(facts[i].number, static_cast<int>(k) + 1));
+      EXPECT_TRUE(is_not_broken_early(lines[k], lines[k + 1], facts[i].indent, facts[i].width));
     }
   }
 }

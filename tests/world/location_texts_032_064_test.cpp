@@ -3,8 +3,6 @@
 // absence of direction words and the objects that examine commands answer.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -79,11 +77,6 @@ struct Dashes {
 };
 const Dashes kDashes[] = {{33, 3, {28, 37}}, {41, 3, {39, 47}}};
 
-struct QuotedLine {
-  int number;
-  int line;
-  std::string_view text;
-};
 const QuotedLine kQuoted[] = {
     {46, 3, "   approaching night.                                                     "},
     {59, 3, "    and a dust-covered guest ledger sits open on the counter, listing names"},
@@ -106,16 +99,12 @@ const Examinable kExaminable[] = {
 // The blocks that join two words with a plain hyphen used as a dash.
 const int kHyphenDashes[] = {51, 55, 60, 61};
 
-std::map<int, world::LocationText> texts_by_number() {
-  std::map<int, world::LocationText> by_number;
-  for (const auto& text : world::location_texts_032_064()) by_number.emplace(text.number, text);
-  return by_number;
+const std::vector<world::LocationText>& texts() {
+  static const auto all = world::location_texts_032_064();
+  return all;
 }
 
-const world::LocationText& text_of(int number) {
-  static const auto by_number = texts_by_number();
-  return by_number.at(number);
-}
+const world::LocationText& text_of(int number) { return text_form::text_of(texts(), number); }
 
 std::string_view line_of(int number, int line) { return text_of(number).description_lines.at(line - 1); }
 
@@ -133,8 +122,6 @@ std::map<int, unsigned char> specials_of(int number, int line) {
   return specials;
 }
 
-bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
 }  // namespace
 
 TEST(LocationTexts032_064, RowsFollowTheTableInOrder) {
@@ -142,22 +129,16 @@ TEST(LocationTexts032_064, RowsFollowTheTableInOrder) {
   for (const auto& block : kBlocks) described += block.lines;
   ASSERT_EQ(described, 140);  // the facts table agrees with the region's total
 
-  const auto texts = world::location_texts_032_064();
-  ASSERT_EQ(texts.size(), std::size(kBlocks));
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    SCOPED_TRACE(kBlocks[i].number);
-    EXPECT_EQ(texts[i].number, kBlocks[i].number);
-    EXPECT_EQ(texts[i].title, kBlocks[i].title);
-    EXPECT_EQ(static_cast<int>(texts[i].description_lines.size()), kBlocks[i].lines);
-    EXPECT_TRUE(has_only_printable_bytes(texts[i].title));
-  }
+  const auto rows = world::location_texts_032_064();
+  EXPECT_TRUE(has_rows_of(rows, kBlocks));
+  for (const auto& row : rows) EXPECT_TRUE(has_only_printable_bytes(row.title)) << where(row.number);
 }
 
 TEST(LocationTexts032_064, EveryLineHasItsWidthIndentAndBytes) {
   for (const auto& block : kBlocks) {
     const auto& lines = text_of(block.number).description_lines;
     for (int k = 1; k <= static_cast<int>(lines.size()); ++k) {
-      SCOPED_TRACE(testing::Message() << "location " << block.number << ", line " << k);
+      SCOPED_TRACE(where(block.number, k));
       const auto line = lines[k - 1];
       const auto form = form_of(block.number, k);
       EXPECT_TRUE(has_width_and_indent(line, form.width, form.indent));
@@ -171,7 +152,7 @@ TEST(LocationTexts032_064, DashBytesStandBetweenWords) {
   for (const auto& dashes : kDashes) {
     const auto line = line_of(dashes.number, dashes.line);
     for (const int column : dashes.columns) {
-      SCOPED_TRACE(testing::Message() << "location " << dashes.number << ", column " << column);
+      SCOPED_TRACE(where(dashes.number, dashes.line) + ", column " + std::to_string(column));
       ASSERT_GT(static_cast<int>(line.size()), column);
       EXPECT_TRUE(is_letter(line[column - 2])) << "[" << line << "]";
       EXPECT_TRUE(is_letter(line[column])) << "[" << line << "]";
@@ -190,26 +171,21 @@ TEST(LocationTexts032_064, HyphenJoinsWordsWhereADashIsPlain) {
 }
 
 TEST(LocationTexts032_064, QuotedLinesStandByteForByte) {
-  for (const auto& quoted : kQuoted) {
-    SCOPED_TRACE(quoted.number);
-    EXPECT_EQ(line_of(quoted.number, quoted.line), quoted.text);
-  }
+  for (const auto& quoted : kQuoted) EXPECT_TRUE(stands_as_quoted(texts(), quoted));
 }
 
 TEST(LocationTexts032_064, ProseNamesNoDirectionAndCapitalisesOnlySentences) {
   for (const auto& block : kBlocks) {
-    SCOPED_TRACE(block.number);
+    SCOPED_TRACE(where(block.number));
     const auto prose = prose_of(text_of(block.number).description_lines);
-    EXPECT_TRUE(names_no_direction(prose));
-    EXPECT_TRUE(has_capitals_only_at_sentence_start(prose));
-    ASSERT_FALSE(prose.empty());
-    EXPECT_EQ(prose.back(), '.') << "the description stops mid-sentence: " << prose;
+    EXPECT_TRUE(has_plain_prose(prose));
+    EXPECT_TRUE(ends_a_sentence(prose));
   }
 }
 
 TEST(LocationTexts032_064, ExaminableObjectsAreNamedOnTheirLine) {
   for (const auto& object : kExaminable) {
-    SCOPED_TRACE(testing::Message() << "location " << object.number << ", " << object.phrase);
+    SCOPED_TRACE(where(object.number, object.line) + ", " + std::string(object.phrase));
     EXPECT_TRUE(names_phrase(prose_of({line_of(object.number, object.line)}), object.phrase));
   }
 }

@@ -2,10 +2,7 @@
 // gate, graves and ghosts, and the first two rooms of the sanctuary.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,13 +57,7 @@ const std::vector<Facts> facts = {
     {93, "The Hall of Echoing Chants", 4, 75, 4, {}, {}},
 };
 
-struct Quoted {
-  int number;
-  int line;
-  std::string_view text;
-};
-
-const std::vector<Quoted> quoted = {
+const std::vector<QuotedLine> quoted = {
     {69, 2, "    briars obscure the trails. A faint whisper rises from the southern path."},
     {88, 1, " A ring of worn stone benches surrounds a patch of barren earth. Old    "},
 };
@@ -87,50 +78,15 @@ const std::vector<LocationText>& texts() {
   return rows;
 }
 
-const LocationText& text_of(int number) {
-  const auto& rows = texts();
-  const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.number == number; });
-  if (it == rows.end()) throw std::out_of_range("no text for location " + std::to_string(number));
-  return *it;
-}
+const LocationText& text_of(int number) { return text_form::text_of(texts(), number); }
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string_view words_of(std::string_view line) {
-  const auto start = line.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return line.substr(start, line.find_last_not_of(' ') - start + 1);
-}
-
-std::string_view first_word(std::string_view line) {
-  const auto words = words_of(line);
-  return words.substr(0, words.find(' '));
-}
-
-std::string trace(int number, int line = 0) {
-  return "location " + std::to_string(number) + (line ? " line " + std::to_string(line) : "");
-}
-
-TEST(LocationTexts065_093, RowsInOrderWithTheirTitlesAndLineCounts) {
-  const auto& rows = texts();
-  ASSERT_EQ(rows.size(), facts.size());
-  for (std::size_t i = 0; i < facts.size(); ++i) {
-    SCOPED_TRACE(trace(facts[i].number));
-    EXPECT_EQ(rows[i].number, facts[i].number);
-    EXPECT_EQ(rows[i].title, facts[i].title);
-    EXPECT_EQ(static_cast<int>(rows[i].description_lines.size()), facts[i].lines);
-  }
-}
+TEST(LocationTexts065_093, RowsInOrderWithTheirTitlesAndLineCounts) { EXPECT_TRUE(has_rows_of(texts(), facts)); }
 
 TEST(LocationTexts065_093, EveryLineHasItsWidthIndentAndPadding) {
   for (const auto& f : facts) {
     const auto& lines = text_of(f.number).description_lines;
     for (int k = 1; k <= static_cast<int>(lines.size()); ++k) {
-      SCOPED_TRACE(trace(f.number, k));
+      SCOPED_TRACE(where(f.number, k));
       const auto line = lines[k - 1];
       // No line of this range runs past its block's width.
       EXPECT_TRUE(has_width_and_indent(line, f.width, f.indent));
@@ -142,9 +98,7 @@ TEST(LocationTexts065_093, EveryLineHasItsWidthIndentAndPadding) {
       // A line ending in padding is filled: the next word, with its space,
       // would not have fitted and still left a trailing space.
       if (k < static_cast<int>(lines.size()) && !line.empty() && line.back() == ' ') {
-        const auto used = static_cast<int>(f.indent + words_of(line).size());
-        const auto next = static_cast<int>(first_word(lines[k]).size());
-        EXPECT_GT(used + 1 + next, f.width - 1) << "[" << line << "] could take [" << first_word(lines[k]) << "]";
+        EXPECT_TRUE(is_not_broken_early(line, lines[k], f.indent, f.width - 1));
       }
     }
   }
@@ -153,7 +107,7 @@ TEST(LocationTexts065_093, EveryLineHasItsWidthIndentAndPadding) {
 TEST(LocationTexts065_093, OnlyPrintableBytesAndSingleSpaces) {
   for (const auto& f : facts) {
     const auto& row = text_of(f.number);
-    SCOPED_TRACE(trace(f.number));
+    SCOPED_TRACE(where(f.number));
     EXPECT_TRUE(has_only_printable_bytes(row.title));
     for (const auto line : row.description_lines) {
       EXPECT_TRUE(has_only_printable_bytes(line));
@@ -163,20 +117,13 @@ TEST(LocationTexts065_093, OnlyPrintableBytesAndSingleSpaces) {
 }
 
 TEST(LocationTexts065_093, QuotedLinesStandByteForByte) {
-  for (const auto& q : quoted) {
-    SCOPED_TRACE(trace(q.number, q.line));
-    const auto& lines = text_of(q.number).description_lines;
-    ASSERT_GE(static_cast<int>(lines.size()), q.line);
-    EXPECT_EQ(lines[q.line - 1], q.text);
-  }
+  for (const auto& q : quoted) EXPECT_TRUE(stands_as_quoted(texts(), q));
 }
 
 TEST(LocationTexts065_093, ProseNamesNoDirectionAndCapitalisesOnlySentenceStarts) {
   for (const auto& f : facts) {
-    SCOPED_TRACE(trace(f.number));
-    const auto prose = prose_of(text_of(f.number).description_lines);
-    EXPECT_TRUE(names_no_direction(prose, f.compass));
-    EXPECT_TRUE(has_capitals_only_at_sentence_start(prose));
+    SCOPED_TRACE(where(f.number));
+    EXPECT_TRUE(has_plain_prose(prose_of(text_of(f.number).description_lines), {}, f.compass));
   }
 }
 
@@ -192,9 +139,8 @@ TEST(LocationTexts065_093, TheWaysThatTheProseNames) {
 
 TEST(LocationTexts065_093, ExaminableObjectsStandInTheirCommandsWords) {
   for (const auto& e : examinables) {
-    SCOPED_TRACE(trace(e.number) + " " + std::string(e.command));
-    const auto object = lower(e.command.substr(e.command.find(' ') + 1));
-    EXPECT_TRUE(names_phrase(prose_of(text_of(e.number).description_lines), object));
+    SCOPED_TRACE(where(e.number) + " " + std::string(e.command));
+    EXPECT_TRUE(names_phrase(prose_of(text_of(e.number).description_lines), object_of(e.command)));
   }
 }
 

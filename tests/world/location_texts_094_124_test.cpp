@@ -5,7 +5,6 @@
 // the things each description has to name.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,19 +15,9 @@
 
 namespace {
 
-using text_form::has_capitals_only_at_sentence_start;
-using text_form::has_only_printable_bytes;
-using text_form::has_single_spaces;
-using text_form::has_width_and_indent;
-using text_form::names_no_direction;
-using text_form::names_phrase;
-using text_form::prose_of;
+using namespace text_form;
 
 constexpr unsigned char dash = 0x96;
-
-// Special bytes of one block: line (from 1) -> column (from 1, indent
-// included) -> byte.
-using Specials = std::map<int, std::map<int, unsigned char>>;
 
 struct Facts {
   int number;
@@ -94,24 +83,10 @@ const Examinable examinables[] = {
     {117, "EXAMINE ALTAR", "altar"},
 };
 
-struct QuotedLine {
-  int number;
-  int line;
-  std::string_view text;
-};
-
 const QuotedLine quoted_lines[] = {
     {95, 1, "    At the center of this room, a fearsome statue of a beast-headed god    "},
     {109, 2, "    last true followers of these gods. A single statue stares solemnly down,"},
 };
-
-bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-std::string_view words_of(std::string_view line) {
-  const auto first = line.find_first_not_of(' ');
-  const auto last = line.find_last_not_of(' ');
-  return first == std::string_view::npos ? std::string_view{} : line.substr(first, last - first + 1);
-}
 
 // The texts under test; the first test shows that they line up with the facts
 // row for row, so the others walk both side by side.
@@ -120,17 +95,9 @@ const std::vector<world::LocationText>& texts() {
   return all;
 }
 
-const world::LocationText& text_of(int number) { return texts().at(static_cast<std::size_t>(number - 94)); }
+const world::LocationText& text_of(int number) { return text_form::text_of(texts(), number); }
 
-TEST(LocationTexts094_124, RowsMatchTheirLocations) {
-  ASSERT_EQ(texts().size(), facts.size());
-  for (std::size_t i = 0; i < facts.size(); ++i) {
-    SCOPED_TRACE("location " + std::to_string(facts[i].number));
-    EXPECT_EQ(texts()[i].number, facts[i].number);
-    EXPECT_EQ(texts()[i].title, facts[i].title);
-    EXPECT_EQ(static_cast<int>(texts()[i].description_lines.size()), facts[i].lines);
-  }
-}
+TEST(LocationTexts094_124, RowsMatchTheirLocations) { EXPECT_TRUE(has_rows_of(texts(), facts)); }
 
 TEST(LocationTexts094_124, EveryLineHasTheFormOfItsBlock) {
   ASSERT_EQ(texts().size(), facts.size());
@@ -139,29 +106,23 @@ TEST(LocationTexts094_124, EveryLineHasTheFormOfItsBlock) {
     const auto& lines = texts()[i].description_lines;
     for (std::size_t k = 0; k < lines.size(); ++k) {
       const int line_no = static_cast<int>(k) + 1;
-      SCOPED_TRACE("location " + std::to_string(fact.number) + ", line " + std::to_string(line_no));
-      const bool long_line = line_no == fact.long_line;
-      const auto specials = fact.specials.count(line_no) ? fact.specials.at(line_no) : std::map<int, unsigned char>{};
-      EXPECT_TRUE(has_width_and_indent(lines[k], fact.width, fact.indent, long_line));
-      if (long_line) {
-        EXPECT_EQ(static_cast<int>(lines[k].size()), fact.long_length);
+      SCOPED_TRACE(where(fact.number, line_no));
+      if (line_no == fact.long_line) {
+        EXPECT_TRUE(has_own_length(lines[k], fact.width, fact.indent, fact.long_length));
+      } else {
+        EXPECT_TRUE(has_width_and_indent(lines[k], fact.width, fact.indent));
       }
       if (fact.ends_in_space) {
         EXPECT_EQ(lines[k].back(), ' ') << "[" << lines[k] << "]";
       }
-      EXPECT_TRUE(has_only_printable_bytes(lines[k], specials));
+      EXPECT_TRUE(has_only_printable_bytes(lines[k], specials_of(fact.specials, line_no)));
       EXPECT_TRUE(has_single_spaces(lines[k]));
     }
   }
 }
 
 TEST(LocationTexts094_124, QuotedLinesStandByteForByte) {
-  for (const auto& quoted : quoted_lines) {
-    SCOPED_TRACE("location " + std::to_string(quoted.number));
-    const auto& lines = text_of(quoted.number).description_lines;
-    ASSERT_GE(static_cast<int>(lines.size()), quoted.line);
-    EXPECT_EQ(lines[quoted.line - 1], quoted.text);
-  }
+  for (const auto& quoted : quoted_lines) EXPECT_TRUE(stands_as_quoted(texts(), quoted));
 }
 
 // The 0x96 dash stands with a space on either side; a plain hyphen joins two
@@ -169,7 +130,7 @@ TEST(LocationTexts094_124, QuotedLinesStandByteForByte) {
 TEST(LocationTexts094_124, DashesStandWhereTheyBelong) {
   ASSERT_EQ(texts().size(), facts.size());
   for (std::size_t i = 0; i < facts.size(); ++i) {
-    SCOPED_TRACE("location " + std::to_string(facts[i].number));
+    SCOPED_TRACE(where(facts[i].number));
     const auto& lines = texts()[i].description_lines;
     for (const auto& [line_no, bytes] : facts[i].specials) {
       const auto line = lines.at(static_cast<std::size_t>(line_no - 1));
@@ -180,28 +141,17 @@ TEST(LocationTexts094_124, DashesStandWhereTheyBelong) {
         EXPECT_EQ(line[column], ' ') << "[" << line << "]";
       }
     }
-    bool hyphen_seen = false;
-    for (const auto line : lines) {
-      const auto words = words_of(line);
-      for (std::size_t c = 0; c < words.size(); ++c) {
-        if (words[c] != '-') continue;
-        hyphen_seen = true;
-        const bool joins = c > 0 && c + 1 < words.size() && is_letter(words[c - 1]) && is_letter(words[c + 1]);
-        EXPECT_TRUE(joins) << "hyphen not between two words in: [" << line << "]";
-      }
-    }
-    EXPECT_EQ(hyphen_seen, facts[i].has_hyphen);
+    EXPECT_TRUE(has_dashes_between_letters(lines, "-", facts[i].has_hyphen));
   }
 }
 
 TEST(LocationTexts094_124, ProseNamesNoDirectionAndNoCapitalisedName) {
   ASSERT_EQ(texts().size(), facts.size());
   for (std::size_t i = 0; i < facts.size(); ++i) {
-    SCOPED_TRACE("location " + std::to_string(facts[i].number));
+    SCOPED_TRACE(where(facts[i].number));
     const auto prose = prose_of(texts()[i].description_lines);
-    EXPECT_TRUE(names_no_direction(prose));
-    EXPECT_TRUE(has_capitals_only_at_sentence_start(prose));
-    EXPECT_EQ(prose.back(), '.') << "the block ends inside a sentence: " << prose;
+    EXPECT_TRUE(has_plain_prose(prose));
+    EXPECT_TRUE(ends_a_sentence(prose));
     for (const auto& phrase : facts[i].named) EXPECT_TRUE(names_phrase(prose, phrase));
   }
 }
@@ -222,12 +172,8 @@ TEST(LocationTexts094_124, NoLineIsBrokenEarly) {
     const auto& lines = texts()[i].description_lines;
     const int room = fact.width - (fact.ends_in_space ? 1 : 0);
     for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
-      SCOPED_TRACE("location " + std::to_string(fact.number) + ", line " + std::to_string(k + 1));
-      const auto next = words_of(lines[k + 1]);
-      const auto next_word = next.substr(0, next.find(' '));
-      const auto used = static_cast<int>(fact.indent + words_of(lines[k]).size());
-      EXPECT_GT(used + 1 + static_cast<int>(next_word.size()), room)
-          << "\"" << next_word << "\" would fit on: [" << lines[k] << "]";
+      SCOPED_TRACE(where(fact.number, static_cast<int>(k) + 1));
+      EXPECT_TRUE(is_not_broken_early(lines[k], lines[k + 1], fact.indent, room));
       EXPECT_NE(words_of(lines[k]).back(), '-') << "a word is split at the end of: [" << lines[k] << "]";
     }
   }

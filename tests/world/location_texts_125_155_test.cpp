@@ -2,11 +2,9 @@
 // the grim chambers before it and the moonlit halls of the blind ones.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,13 +66,7 @@ const std::vector<Facts> facts = {
     {155, "The Maw of Empty Eyes", 3, 75, 4, {}, {}, Dash::none},
 };
 
-struct Quoted {
-  int number;
-  int line;
-  std::string_view text;
-};
-
-const std::vector<Quoted> quoted = {
+const std::vector<QuotedLine> quoted = {
     {151, 1, "    A stone altar stands in the center, covered in silver dust. Blind beings"},
     {152, 2, "    by mirrors on the ceiling. Blind humanoids with stretched, ashen limbs "},
 };
@@ -106,53 +98,18 @@ const std::vector<LocationText>& texts() {
   return rows;
 }
 
-const LocationText& text_of(int number) {
-  const auto& rows = texts();
-  const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.number == number; });
-  if (it == rows.end()) throw std::out_of_range("no text for location " + std::to_string(number));
-  return *it;
-}
+const LocationText& text_of(int number) { return text_form::text_of(texts(), number); }
 
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string_view first_word(std::string_view line) {
-  const auto start = line.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  const auto end = line.find(' ', start);
-  return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
-
-std::string_view words_of(std::string_view line) {
-  const auto start = line.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return line.substr(start, line.find_last_not_of(' ') - start + 1);
-}
-
-bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-TEST(LocationTexts125_155, RowsInOrderWithTheirTitles) {
-  const auto& rows = texts();
-  ASSERT_EQ(rows.size(), facts.size());
-  for (std::size_t i = 0; i < facts.size(); ++i) {
-    SCOPED_TRACE("location " + std::to_string(facts[i].number));
-    EXPECT_EQ(rows[i].number, facts[i].number);
-    EXPECT_EQ(rows[i].title, facts[i].title);
-    EXPECT_EQ(static_cast<int>(rows[i].description_lines.size()), facts[i].lines);
-  }
-}
+TEST(LocationTexts125_155, RowsInOrderWithTheirTitles) { EXPECT_TRUE(has_rows_of(texts(), facts)); }
 
 TEST(LocationTexts125_155, EveryLineHasItsWidthIndentAndPadding) {
   for (const auto& f : facts) {
     const auto& lines = text_of(f.number).description_lines;
     for (int k = 1; k <= static_cast<int>(lines.size()); ++k) {
-      SCOPED_TRACE("location " + std::to_string(f.number) + " line " + std::to_string(k));
+      SCOPED_TRACE(where(f.number, k));
       const auto line = lines[k - 1];
       if (const auto it = f.longer.find(k); it != f.longer.end()) {
-        EXPECT_TRUE(has_width_and_indent(line, f.width, f.indent, true));
-        EXPECT_EQ(static_cast<int>(line.size()), it->second);
+        EXPECT_TRUE(has_own_length(line, f.width, f.indent, it->second));
       } else {
         EXPECT_TRUE(has_width_and_indent(line, f.width, f.indent));
         // Words that reach the width leave no room for a trailing space;
@@ -162,9 +119,7 @@ TEST(LocationTexts125_155, EveryLineHasItsWidthIndentAndPadding) {
       // A line ending in padding is full: the next line's first word, with
       // its space, would not have fitted before the last column.
       if (k < static_cast<int>(lines.size()) && line.back() == ' ') {
-        const auto used = static_cast<int>(f.indent + words_of(line).size());
-        const auto next = static_cast<int>(first_word(lines[k]).size());
-        EXPECT_GT(used + 1 + next, f.width - 1) << "[" << line << "] could take [" << first_word(lines[k]) << "]";
+        EXPECT_TRUE(is_not_broken_early(line, lines[k], f.indent, f.width - 1));
       }
     }
   }
@@ -172,7 +127,7 @@ TEST(LocationTexts125_155, EveryLineHasItsWidthIndentAndPadding) {
 
 TEST(LocationTexts125_155, BytesSpacingAndDashes) {
   for (const auto& f : facts) {
-    SCOPED_TRACE("location " + std::to_string(f.number));
+    SCOPED_TRACE(where(f.number));
     int spaced = 0;
     int joined = 0;
     int hyphens = 0;
@@ -200,20 +155,13 @@ TEST(LocationTexts125_155, BytesSpacingAndDashes) {
 }
 
 TEST(LocationTexts125_155, QuotedLinesStandByteForByte) {
-  for (const auto& q : quoted) {
-    SCOPED_TRACE("location " + std::to_string(q.number));
-    const auto& lines = text_of(q.number).description_lines;
-    ASSERT_GE(static_cast<int>(lines.size()), q.line);
-    EXPECT_EQ(lines[q.line - 1], q.text);
-  }
+  for (const auto& q : quoted) EXPECT_TRUE(stands_as_quoted(texts(), q));
 }
 
 TEST(LocationTexts125_155, ProseNamesNoDirectionAndCapitalisesOnlySentenceStarts) {
   for (const auto& f : facts) {
-    SCOPED_TRACE("location " + std::to_string(f.number));
-    const auto prose = prose_of(text_of(f.number).description_lines);
-    EXPECT_TRUE(names_no_direction(prose));
-    EXPECT_TRUE(has_capitals_only_at_sentence_start(prose));
+    SCOPED_TRACE(where(f.number));
+    EXPECT_TRUE(has_plain_prose(prose_of(text_of(f.number).description_lines)));
   }
 }
 
@@ -221,7 +169,7 @@ TEST(LocationTexts125_155, ExaminableObjectsStandInTheirCommandsWords) {
   for (const auto& e : examinables) {
     SCOPED_TRACE(std::string(e.command));
     const auto prose = prose_of(text_of(e.number).description_lines);
-    const std::string object = lower(std::string(e.command.substr(e.command.find(' ') + 1)));
+    const std::string object = object_of(e.command);
     if (e.opens_sentence) {
       std::string opening = object;
       opening[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(opening[0])));
@@ -240,7 +188,7 @@ TEST(LocationTexts125_155, ExaminableObjectsStandInTheirCommandsWords) {
 
 TEST(LocationTexts125_155, FiguresWithoutAnExamineCommandStandInTheProse) {
   for (const auto& [number, figure] : figures) {
-    SCOPED_TRACE("location " + std::to_string(number));
+    SCOPED_TRACE(where(number));
     EXPECT_TRUE(names_phrase(lower(prose_of(text_of(number).description_lines)), figure));
   }
 }

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,13 +67,7 @@ constexpr int rift_shortest = 67;
 constexpr int rift_longest = 75;
 constexpr int rift_last = 46;
 
-struct Quoted {
-  int number;
-  int line;
-  std::string_view text;
-};
-
-const std::vector<Quoted> quoted = {
+const std::vector<QuotedLine> quoted = {
     {159, 2, "    every faint glimmer of light. Blind humanoids gather around, their empty  "},
     {162, 2, "    each torch casting radiant reflections. Blind beings shuffle along, hands"},
 };
@@ -98,40 +90,9 @@ const std::vector<LocationText>& texts() {
   return rows;
 }
 
-const LocationText& text_of(int number) {
-  const auto& rows = texts();
-  const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.number == number; });
-  if (it == rows.end()) throw std::out_of_range("no text for location " + std::to_string(number));
-  return *it;
-}
+const LocationText& text_of(int number) { return text_form::text_of(texts(), number); }
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string_view words_of(std::string_view line) {
-  const auto start = line.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return line.substr(start, line.find_last_not_of(' ') - start + 1);
-}
-
-std::string_view first_word(std::string_view line) {
-  const auto words = words_of(line);
-  return words.substr(0, words.find(' '));
-}
-
-TEST(LocationTexts156_186, RowsInOrderWithTheirTitlesAndLineCounts) {
-  const auto& rows = texts();
-  ASSERT_EQ(rows.size(), facts.size());
-  for (std::size_t i = 0; i < facts.size(); ++i) {
-    SCOPED_TRACE("location " + std::to_string(facts[i].number));
-    EXPECT_EQ(rows[i].number, facts[i].number);
-    EXPECT_EQ(rows[i].title, facts[i].title);
-    EXPECT_EQ(static_cast<int>(rows[i].description_lines.size()), facts[i].lines);
-  }
-}
+TEST(LocationTexts156_186, RowsInOrderWithTheirTitlesAndLineCounts) { EXPECT_TRUE(has_rows_of(texts(), facts)); }
 
 TEST(LocationTexts156_186, EveryLineHasItsWidthIndentAndPadding) {
   for (const auto& f : facts) {
@@ -140,20 +101,17 @@ TEST(LocationTexts156_186, EveryLineHasItsWidthIndentAndPadding) {
     // though its lines are padded on to 79.
     const int limit = f.number == rift_hall ? f.indent + rift_longest : f.width;
     for (int k = 1; k <= static_cast<int>(lines.size()); ++k) {
-      SCOPED_TRACE("location " + std::to_string(f.number) + " line " + std::to_string(k));
+      SCOPED_TRACE(where(f.number, k));
       const auto line = lines[k - 1];
       if (const auto it = f.longer.find(k); it != f.longer.end()) {
-        EXPECT_TRUE(has_width_and_indent(line, f.width, f.indent, true));
-        EXPECT_EQ(static_cast<int>(line.size()), it->second);
+        EXPECT_TRUE(has_own_length(line, f.width, f.indent, it->second));
       } else {
         EXPECT_TRUE(has_width_and_indent(line, f.width, f.indent));
       }
       // A line is filled: the next line's first word would not have fitted
       // after its words.
       if (k < static_cast<int>(lines.size()) && line.back() == ' ') {
-        const auto used = static_cast<int>(f.indent + words_of(line).size());
-        const auto next = static_cast<int>(first_word(lines[k]).size());
-        EXPECT_GT(used + 1 + next, limit) << "[" << line << "] could take [" << first_word(lines[k]) << "]";
+        EXPECT_TRUE(is_not_broken_early(line, lines[k], f.indent, limit));
       }
     }
   }
@@ -162,7 +120,7 @@ TEST(LocationTexts156_186, EveryLineHasItsWidthIndentAndPadding) {
 TEST(LocationTexts156_186, WiderBlocksAreAsWideAsTheirLongestWords) {
   for (const auto& f : facts) {
     if (f.width <= 75 || f.number == rift_hall) continue;
-    SCOPED_TRACE("location " + std::to_string(f.number));
+    SCOPED_TRACE(where(f.number));
     int longest = 0;
     for (const auto line : text_of(f.number).description_lines)
       longest = std::max(longest, static_cast<int>(line.find_last_not_of(' ') + 1));
@@ -184,7 +142,7 @@ TEST(LocationTexts156_186, RiftHallLinesHoldTheirLengths) {
 
 TEST(LocationTexts156_186, PrintableBytesAndSingleSpaces) {
   for (const auto& f : facts) {
-    SCOPED_TRACE("location " + std::to_string(f.number));
+    SCOPED_TRACE(where(f.number));
     for (const auto line : text_of(f.number).description_lines) {
       EXPECT_TRUE(has_only_printable_bytes(line));
       EXPECT_TRUE(has_single_spaces(line));
@@ -193,20 +151,13 @@ TEST(LocationTexts156_186, PrintableBytesAndSingleSpaces) {
 }
 
 TEST(LocationTexts156_186, QuotedLinesStandByteForByte) {
-  for (const auto& q : quoted) {
-    SCOPED_TRACE("location " + std::to_string(q.number));
-    const auto& lines = text_of(q.number).description_lines;
-    ASSERT_GE(static_cast<int>(lines.size()), q.line);
-    EXPECT_EQ(lines[q.line - 1], q.text);
-  }
+  for (const auto& q : quoted) EXPECT_TRUE(stands_as_quoted(texts(), q));
 }
 
 TEST(LocationTexts156_186, ProseNamesNoDirectionAndCapitalisesOnlySentenceStarts) {
   for (const auto& f : facts) {
-    SCOPED_TRACE("location " + std::to_string(f.number));
-    const auto prose = prose_of(text_of(f.number).description_lines);
-    EXPECT_TRUE(names_no_direction(prose));
-    EXPECT_TRUE(has_capitals_only_at_sentence_start(prose));
+    SCOPED_TRACE(where(f.number));
+    EXPECT_TRUE(has_plain_prose(prose_of(text_of(f.number).description_lines)));
   }
 }
 
@@ -215,7 +166,7 @@ TEST(LocationTexts156_186, ExaminableGroupsStandInTheirCommandsWords) {
     SCOPED_TRACE(std::string(e.command));
     const auto& lines = text_of(e.number).description_lines;
     ASSERT_GE(static_cast<int>(lines.size()), e.line);
-    const auto object = lower(e.command.substr(e.command.find(' ') + 1));
+    const auto object = object_of(e.command);
     const auto noun = object.substr(object.rfind(' ') + 1);
     const auto prose = prose_of(lines);
     EXPECT_TRUE(names_phrase(lower(prose), object));
@@ -227,7 +178,7 @@ TEST(LocationTexts156_186, ExaminableGroupsStandInTheirCommandsWords) {
 TEST(LocationTexts156_186, EachHallNamesItsBlindOnes) {
   for (const auto& f : facts) {
     if (f.group.empty()) continue;
-    SCOPED_TRACE("location " + std::to_string(f.number));
+    SCOPED_TRACE(where(f.number));
     EXPECT_TRUE(names_phrase(lower(prose_of(text_of(f.number).description_lines)), f.group));
   }
 }

@@ -23,8 +23,6 @@ struct SpecialByte {
   unsigned char byte;
 };
 
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // The checks every stored line of prose must pass. `specials` are the only
 // bytes outside printable ASCII allowed, each at its line and column: a dash
 // stands between two words, a sharp s inside one, after a letter.
@@ -49,11 +47,7 @@ void expect_prose_lines(const std::string& what, std::span<const std::string_vie
     }
     // A line is broken only where the next word would not have fitted.
     if (i + 1 < lines.size()) {
-      const auto words_end = line.find_last_not_of(' ') + 1;
-      const auto next = lines[i + 1].substr(1);
-      const auto next_word = next.substr(0, next.find(' '));
-      EXPECT_GT(words_end + 1 + next_word.size(), static_cast<std::size_t>(width))
-          << "\"" << next_word << "\" would still fit on: [" << line << "]";
+      EXPECT_TRUE(is_not_broken_early(line, lines[i + 1], 1, width));
     }
   }
   EXPECT_TRUE(has_capitals_only_at_sentence_start(prose_of(all), names)) << what;

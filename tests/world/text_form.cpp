@@ -1,26 +1,77 @@
 #include "text_form.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace text_form {
 namespace {
 
-bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
+const world::LocationText* find_row(const std::vector<world::LocationText>& rows, int number) {
+  const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.number == number; });
+  return it == rows.end() ? nullptr : &*it;
 }
 
-std::string_view trimmed(std::string_view line) {
+}  // namespace
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string_view words_of(std::string_view line) {
   const auto first = line.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const auto last = line.find_last_not_of(' ');
   return line.substr(first, last - first + 1);
 }
 
-}  // namespace
+std::string_view first_word(std::string_view line) {
+  const auto words = words_of(line);
+  return words.substr(0, words.find(' '));
+}
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string object_of(std::string_view command) { return lower(command.substr(command.find(' ') + 1)); }
+
+std::string where(int number, int line) {
+  return "location " + std::to_string(number) + (line ? ", line " + std::to_string(line) : "");
+}
+
+const world::LocationText& text_of(const std::vector<world::LocationText>& rows, int number) {
+  const auto* row = find_row(rows, number);
+  if (row == nullptr) throw std::out_of_range("no text for " + where(number));
+  return *row;
+}
+
+testing::AssertionResult is_row_of(const world::LocationText& row, int number, std::string_view title, int lines) {
+  const int count = static_cast<int>(row.description_lines.size());
+  if (row.number != number)
+    return testing::AssertionFailure() << "row of location " << row.number << " where " << where(number)
+                                       << " belongs";
+  if (row.title != title)
+    return testing::AssertionFailure() << where(number) << " is titled \"" << row.title << "\" instead of \"" << title
+                                       << "\"";
+  if (count != lines)
+    return testing::AssertionFailure() << where(number) << " has " << count << " lines instead of " << lines;
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult stands_as_quoted(const std::vector<world::LocationText>& rows, const QuotedLine& quoted) {
+  const auto* row = find_row(rows, quoted.number);
+  if (row == nullptr) return testing::AssertionFailure() << "no text for " << where(quoted.number);
+  const auto& lines = row->description_lines;
+  if (quoted.line < 1 || quoted.line > static_cast<int>(lines.size()))
+    return testing::AssertionFailure() << where(quoted.number) << " has " << lines.size() << " lines, no line "
+                                       << quoted.line;
+  const auto line = lines[static_cast<std::size_t>(quoted.line - 1)];
+  if (line != quoted.text)
+    return testing::AssertionFailure() << where(quoted.number, quoted.line) << " is\n  [" << line
+                                       << "]\ninstead of\n  [" << quoted.text << "]";
+  return testing::AssertionSuccess();
+}
 
 testing::AssertionResult has_width_and_indent(std::string_view line, int width, int indent,
                                               bool own_length) {
@@ -43,6 +94,19 @@ testing::AssertionResult has_width_and_indent(std::string_view line, int width, 
   return testing::AssertionSuccess();
 }
 
+testing::AssertionResult has_own_length(std::string_view line, int width, int indent, int length) {
+  if (const auto form = has_width_and_indent(line, width, indent, true); !form) return form;
+  if (static_cast<int>(line.size()) != length)
+    return testing::AssertionFailure() << "line of " << line.size() << " instead of " << length << ": [" << line
+                                       << "]";
+  return testing::AssertionSuccess();
+}
+
+std::map<int, unsigned char> specials_of(const Specials& specials, int line) {
+  const auto it = specials.find(line);
+  return it == specials.end() ? std::map<int, unsigned char>{} : it->second;
+}
+
 testing::AssertionResult has_only_printable_bytes(std::string_view line,
                                                   const std::map<int, unsigned char>& specials) {
   for (const auto& [column, byte] : specials) {
@@ -63,17 +127,47 @@ testing::AssertionResult has_only_printable_bytes(std::string_view line,
 }
 
 testing::AssertionResult has_single_spaces(std::string_view line) {
-  const auto words = trimmed(line);
+  const auto words = words_of(line);
   const auto at = words.find("  ");
   if (at != std::string_view::npos)
     return testing::AssertionFailure() << "doubled space inside the words: [" << line << "]";
   return testing::AssertionSuccess();
 }
 
+testing::AssertionResult has_dashes_between_letters(const std::vector<std::string_view>& lines,
+                                                    std::string_view dashes, bool has_hyphen) {
+  auto failure = testing::AssertionFailure();
+  bool failed = false;
+  bool hyphen_seen = false;
+  for (const auto line : lines) {
+    hyphen_seen = hyphen_seen || line.find('-') != std::string_view::npos;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (dashes.find(line[i]) == std::string_view::npos) continue;
+      if (i > 0 && i + 1 < line.size() && is_letter(line[i - 1]) && is_letter(line[i + 1])) continue;
+      failure << "dash byte " << static_cast<int>(static_cast<unsigned char>(line[i])) << " at column " << i + 1
+              << " not between two words in: [" << line << "]\n";
+      failed = true;
+    }
+  }
+  if (hyphen_seen != has_hyphen) {
+    failure << (has_hyphen ? "no plain hyphen in the block" : "a plain hyphen in a block that has none");
+    failed = true;
+  }
+  return failed ? failure : testing::AssertionSuccess();
+}
+
+testing::AssertionResult is_not_broken_early(std::string_view line, std::string_view next, int indent, int room) {
+  const auto next_word = first_word(next);
+  const auto used = indent + static_cast<int>(words_of(line).size());
+  if (used + 1 + static_cast<int>(next_word.size()) <= room)
+    return testing::AssertionFailure() << "\"" << next_word << "\" would fit on: [" << line << "]";
+  return testing::AssertionSuccess();
+}
+
 std::string prose_of(const std::vector<std::string_view>& lines) {
   std::string prose;
   for (const auto line : lines) {
-    const auto words = trimmed(line);
+    const auto words = words_of(line);
     if (words.empty()) continue;
     if (!prose.empty()) prose += ' ';
     prose += words;
@@ -117,6 +211,24 @@ testing::AssertionResult has_capitals_only_at_sentence_start(const std::string& 
       return testing::AssertionFailure() << "capital inside a sentence at \"" << prose.substr(i, 20)
                                          << "\" in: " << prose;
   }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult has_plain_prose(const std::string& prose, const std::vector<std::string>& names,
+                                         const std::vector<std::string>& allowed_directions) {
+  const auto directions = names_no_direction(prose, allowed_directions);
+  const auto capitals = has_capitals_only_at_sentence_start(prose, names);
+  if (directions && capitals) return testing::AssertionSuccess();
+  auto failure = testing::AssertionFailure();
+  if (!directions) failure << directions.message();
+  if (!directions && !capitals) failure << '\n';
+  if (!capitals) failure << capitals.message();
+  return failure;
+}
+
+testing::AssertionResult ends_a_sentence(const std::string& prose) {
+  if (prose.empty() || prose.back() != '.')
+    return testing::AssertionFailure() << "the block ends inside a sentence: " << prose;
   return testing::AssertionSuccess();
 }
 
