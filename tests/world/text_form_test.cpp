@@ -53,3 +53,44 @@ TEST(TextForm, NamedPhrase) {
   EXPECT_FALSE(names_phrase("the ledgers lie open", "ledger"));
   EXPECT_TRUE(names_phrase("the statues of gods stand", "statues of gods"));
 }
+
+TEST(TextForm, OwnLength) {
+  EXPECT_TRUE(has_own_length("    abcdefgh", 9, 4, 12));
+  EXPECT_FALSE(has_own_length("    abcdefgh", 9, 4, 13));   // not the length given
+  EXPECT_FALSE(has_own_length("    abcdefg ", 9, 4, 12));   // padded
+  EXPECT_FALSE(has_own_length("   abcdefghi", 9, 4, 12));   // wrong indent
+}
+
+TEST(TextForm, DashesBetweenLetters) {
+  EXPECT_TRUE(has_dashes_between_letters({"    a\x97" "b  ", "    c d   "}, "\x97", false));
+  EXPECT_FALSE(has_dashes_between_letters({"    a \x97" "b "}, "\x97", false));   // a space before the dash
+  EXPECT_FALSE(has_dashes_between_letters({"    a-b   "}, "\x97", false));       // a hyphen where none may stand
+  EXPECT_FALSE(has_dashes_between_letters({"    a b   "}, "\x97", true));        // the hyphen missing
+  EXPECT_TRUE(has_dashes_between_letters({"    a-b   "}, "\x97", true));
+}
+
+TEST(TextForm, BrokenOnlyWhereTheNextWordDoesNotFit) {
+  // Room for 12 columns after the indent: "one two" (7) + " " + "three" (5) = 13.
+  EXPECT_TRUE(is_not_broken_early("    one two     ", "    three", 4, 12));
+  // "one" (3) + " " + "two" (3) = 7 fits in 12: broken early.
+  EXPECT_FALSE(is_not_broken_early("    one         ", "    two three", 4, 12));
+}
+
+TEST(TextForm, PlainProseAndSentences) {
+  EXPECT_TRUE(has_plain_prose("The dust settles. Nothing stirs."));
+  EXPECT_FALSE(has_plain_prose("The dust settles to the west."));
+  EXPECT_FALSE(has_plain_prose("The Dust settles."));
+  EXPECT_TRUE(ends_a_sentence("Nothing stirs."));
+  EXPECT_FALSE(ends_a_sentence("Nothing stirs"));
+}
+
+TEST(TextForm, RowsAndQuotedLines) {
+  const std::vector<world::LocationText> rows = {{7, "Seven", {"    a line   ", "    two      "}}};
+  EXPECT_TRUE(is_row_of(rows[0], 7, "Seven", 2));
+  EXPECT_FALSE(is_row_of(rows[0], 7, "Sevens", 2));
+  EXPECT_FALSE(is_row_of(rows[0], 7, "Seven", 3));
+  EXPECT_TRUE(stands_as_quoted(rows, {7, 2, "    two      "}));
+  EXPECT_FALSE(stands_as_quoted(rows, {7, 2, "    two     "}));
+  EXPECT_FALSE(stands_as_quoted(rows, {7, 3, "    two      "}));
+  EXPECT_EQ(object_of("EXAMINE GHOSTLY FACES"), "ghostly faces");
+}
