@@ -20,18 +20,24 @@ using namespace std::chrono_literals;
 
 Display* dpy(void* x) { return static_cast<Display*>(x); }
 
+// Xlib's default handler ends the process on any error, and a window that
+// goes away while it is read (the game ended, or it is being resized) gives
+// one: the calls report failure instead, and the harness says what failed.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
+// Starts a program with stdin and stdout on /dev/null; stderr stays, for
+// the program's own messages. `own_group` gives it a process group of its
+// own, so that it can be killed together with what it starts.
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,
-            int keep_fd = -1) {
+            bool own_group = false) {
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
+    if (own_group) setpgid(0, 0);
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
     const int null = open("/dev/null", O_RDWR);
     dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);
-    if (keep_fd < 0) {
-      // keep stderr for the game's own messages
-    }
     std::vector<char*> args;
     for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -115,23 +121,45 @@ Game::Game(const XServer& server, const std::string& faketime) : display_(server
   std::vector<std::string> argv;
   if (!faketime.empty()) argv = {"faketime", "-f", faketime};
   argv.push_back(game_binary());
+  XSetErrorHandler(ignore_x_error);
   started_ = std::chrono::steady_clock::now();
-  pid_ = spawn(argv, {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", "x11"}});
+  pid_ = spawn(argv, {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", "x11"}}, true);
+  faked_ = !faketime.empty();
   for (int i = 0; i < 200 && !x_; ++i) {
     x_ = XOpenDisplay(display_.c_str());
     if (!x_) std::this_thread::sleep_for(10ms);
   }
-  if (!x_) throw std::runtime_error("cannot open display " + display_);
-  window_ = find_window(10'000);
-  if (!window_) throw std::runtime_error("the game's window did not appear");
+  if (x_) window_ = find_window(10'000);
+  if (!window_) {
+    // No destructor runs for an object not made: end the game here.
+    const std::string failure = x_ ? "the game's window did not appear" : "cannot open display " + display_;
+    kill(-pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    if (x_) XCloseDisplay(dpy(x_));
+    throw std::runtime_error(failure);
+  }
 }
 
 Game::~Game() {
   if (running()) {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    // SIGTERM closes the game as its close box does, and lets the faketime
+    // wrapper clean up after it; SIGKILL to the group if that does not help.
+    kill(pid(), SIGTERM);
+    if (!wait_exit(2000)) {
+      kill(-pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
   }
   if (x_) XCloseDisplay(dpy(x_));
+}
+
+// Under faketime the process started is the wrapper, which runs the game as
+// its child and waits for it.
+pid_t Game::pid() const {
+  if (!faked_) return pid_;
+  std::ifstream children("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_) + "/children");
+  pid_t child = -1;
+  return children >> child ? child : pid_;
 }
 
 unsigned long Game::find_window(int timeout_ms) {
@@ -173,8 +201,9 @@ void Game::key(const std::string& keys, int delay_ms) {
   std::vector<std::string> args{"key", "--delay", std::to_string(delay_ms)};
   std::istringstream words(keys);
   for (std::string word; words >> word;) args.push_back(word);
+  // xdotool holds each key for half the delay and waits the other half
+  // after its release, the last key's included.
   xdotool(args);
-  std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
 }
 
 void Game::type(const std::string& text, int delay_ms) {
@@ -199,13 +228,20 @@ int Game::window_height() {
 }
 
 Page Game::capture() {
-  XSync(dpy(x_), False);
-  XWindowAttributes attributes;
-  if (!XGetWindowAttributes(dpy(x_), window_, &attributes)) throw std::runtime_error("the window is gone");
-  const int width = attributes.width, height = attributes.height;
-  XImage* image = XGetImage(dpy(x_), window_, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                            AllPlanes, ZPixmap);
-  if (!image) throw std::runtime_error("cannot read the window");
+  XImage* image = nullptr;
+  int width = 0, height = 0;
+  // A read can fail while the window changes size under it: try again.
+  for (int attempt = 0; !image; ++attempt) {
+    XSync(dpy(x_), False);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(dpy(x_), window_, &attributes)) throw std::runtime_error("the window is gone");
+    width = attributes.width;
+    height = attributes.height;
+    image = XGetImage(dpy(x_), window_, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
+                      ZPixmap);
+    if (!image && attempt == 20) throw std::runtime_error("cannot read the window");
+    if (!image) std::this_thread::sleep_for(10ms);
+  }
   const int x0 = (width - platform::screen_width_pixels) / 2, y0 = (height - platform::screen_height_pixels) / 2;
   Page page = platform::sdl::decode_page([&](int x, int y) -> std::uint32_t {
     return static_cast<std::uint32_t>(XGetPixel(image, x0 + x, y0 + y)) & 0xFFFFFFu;
@@ -215,10 +251,14 @@ Page Game::capture() {
 }
 
 std::optional<Page> Game::wait_for_row(int row, const std::string& text, int timeout_ms) {
+  return wait_for([&](const Page& page) { return row_of(page, row) == text; }, timeout_ms);
+}
+
+std::optional<Page> Game::wait_for(const std::function<bool(const Page&)>& done, int timeout_ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
     Page page = capture();
-    if (row_of(page, row) == text) return page;
+    if (done(page)) return page;
     if (std::chrono::steady_clock::now() >= end || !running()) return std::nullopt;
     std::this_thread::sleep_for(20ms);
   }
@@ -265,7 +305,7 @@ bool Game::running() {
 }
 
 double Game::cpu_seconds() {
-  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::ifstream stat("/proc/" + std::to_string(pid()) + "/stat");
   std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
   std::istringstream fields(text.substr(text.rfind(')') + 2));
   std::string field;
@@ -276,7 +316,7 @@ double Game::cpu_seconds() {
 }
 
 long Game::peak_rss_kb() {
-  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  std::ifstream status("/proc/" + std::to_string(pid()) + "/status");
   for (std::string line; std::getline(status, line);)
     if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
   return -1;

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ class Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // Keys by their X names ("Return", "shift+a", "Pause", "alt+Return").
+  // Keys by their X names ("Return", "shift+a", "Pause", "alt+Return"),
+  // `delay_ms` apart; returns `delay_ms` / 2 after the last key's release.
   void key(const std::string& keys, int delay_ms = 150);
   // Types text one key at a time (letters, spaces).
   void type(const std::string& text, int delay_ms = 150);
@@ -53,8 +55,11 @@ class Game {
   // screen): the page is read from the middle.
   Page capture();
   // Waits (up to `timeout_ms`) until the row shows the text; returns the
-  // page then, or the last page seen.
+  // page then, or nullopt.
   std::optional<Page> wait_for_row(int row, const std::string& text, int timeout_ms = 5000);
+  // Waits (up to `timeout_ms`) until a page satisfies `done`; that page, or
+  // nullopt when the time ran out or the game ended first.
+  std::optional<Page> wait_for(const std::function<bool(const Page&)>& done, int timeout_ms = 5000);
   // Waits until the page stops changing for `quiet_ms`.
   Page wait_until_still(int quiet_ms = 300, int timeout_ms = 5000);
 
@@ -68,7 +73,8 @@ class Game {
   int window_width();
   int window_height();
 
-  pid_t pid() const { return pid_; }
+  // The game's process (under faketime not the wrapper's, while the game runs).
+  pid_t pid() const;
   // Process CPU time (user + system), in seconds.
   double cpu_seconds();
   // Peak resident memory, in kB.
@@ -82,6 +88,7 @@ class Game {
   std::string display_;
   pid_t pid_ = -1;
   std::optional<int> exit_code_;
+  bool faked_ = false;  // started through the faketime wrapper
   unsigned long window_ = 0;
   void* x_ = nullptr;  // the harness's own X connection
   std::chrono::steady_clock::time_point started_;
