@@ -50,12 +50,15 @@ int main() {
   e2e::XServer x;
   const double seconds = 10;
 
-  // Start to the first shown frame of the prologue.
+  // Start to the first shown frame of the prologue: the whole prologue is
+  // drawn before the first frame is shown, so its last row lighting up marks
+  // that frame.
   std::vector<double> start_ms;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 7; ++i) {
     e2e::Game game(x);
-    game.wait_for_row(23, prologue_last_row, 10'000);
+    while (!game.row_is_lit(23) && Clock::now() - game.started() < 10s) std::this_thread::sleep_for(1ms);
     start_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - game.started()).count());
+    if (e2e::row_of(game.capture(), 23) != prologue_last_row) std::printf("the first frame is not the prologue\n");
     game.close_window();
     game.wait_exit();
   }

@@ -4,6 +4,7 @@
 // Plain data and rules; no locking, no display.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace platform {
@@ -32,8 +33,12 @@ struct ScreenPage {
   }
   // The bytes of one row, 80 characters.
   std::string_view row_text(int row) const;
-  friend bool operator==(const ScreenPage&, const ScreenPage&) = default;
+  // Cells are three bytes without padding: whole pages compare as memory.
+  friend bool operator==(const ScreenPage& a, const ScreenPage& b) {
+    return std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0;
+  }
 };
+static_assert(sizeof(Cell) == 3, "a page compares as plain memory");
 
 // The RGB colour of each of the 16 palette entries.
 std::uint32_t palette_rgb(int index);

@@ -250,6 +250,21 @@ Page Game::capture() {
   return page;
 }
 
+bool Game::row_is_lit(int row) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(dpy(x_), window_, &attributes)) return false;
+  const int x0 = (attributes.width - platform::screen_width_pixels) / 2;
+  const int y0 = (attributes.height - platform::screen_height_pixels) / 2 + (row - 1) * platform::cell_height;
+  XImage* image = XGetImage(dpy(x_), window_, x0, y0, platform::screen_width_pixels, platform::cell_height, AllPlanes,
+                            ZPixmap);
+  if (!image) return false;
+  bool lit = false;
+  for (int y = 0; y < platform::cell_height && !lit; ++y)
+    for (int x = 0; x < platform::screen_width_pixels && !lit; ++x) lit = (XGetPixel(image, x, y) & 0xFFFFFFu) != 0;
+  XDestroyImage(image);
+  return lit;
+}
+
 std::optional<Page> Game::wait_for_row(int row, const std::string& text, int timeout_ms) {
   return wait_for([&](const Page& page) { return row_of(page, row) == text; }, timeout_ms);
 }

@@ -54,6 +54,8 @@ class Game {
   // The window's cells now. The window may be larger than the page (full
   // screen): the page is read from the middle.
   Page capture();
+  // Whether any pixel of the row is lit: a cheap look, without decoding.
+  bool row_is_lit(int row);
   // Waits (up to `timeout_ms`) until the row shows the text; returns the
   // page then, or nullopt.
   std::optional<Page> wait_for_row(int row, const std::string& text, int timeout_ms = 5000);
