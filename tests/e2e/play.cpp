@@ -1,5 +1,7 @@
 #include "play.hpp"
 
+#include "world_support.hpp"
+
 #include <map>
 #include <queue>
 #include <stdexcept>
@@ -61,25 +63,8 @@ std::string location_title(int location) {
 }
 
 std::vector<char> route(int from, int to) {
-  static const char letters[] = {'n', 'e', 's', 'w'};
-  std::map<int, std::pair<int, char>> came_from{{from, {0, 0}}};
-  std::queue<int> open;
-  open.push(from);
-  while (!open.empty()) {
-    const int at = open.front();
-    open.pop();
-    if (at == to) break;
-    for (std::size_t d = 0; d < 4; ++d) {
-      const int next = world::world_map[static_cast<std::size_t>(at - 1)].neighbour[d];
-      if (next != 0 && !came_from.count(next)) {
-        came_from[next] = {at, letters[d]};
-        open.push(next);
-      }
-    }
-  }
-  if (!came_from.count(to)) throw std::logic_error("no route to location " + std::to_string(to));
-  std::vector<char> moves;
-  for (int at = to; at != from; at = came_from.at(at).first) moves.insert(moves.begin(), came_from.at(at).second);
+  auto moves = world_support::route(from, to);
+  for (char& move : moves) move = static_cast<char>(move - 'A' + 'a');  // typed without Shift
   return moves;
 }
 

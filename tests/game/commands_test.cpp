@@ -65,19 +65,8 @@ Outcome play(int location, std::string_view command) {
   return {first_screen_after(s, typed), static_cast<int>(world::state().current_location), screen_name(s.last())};
 }
 
-struct Relics {
-  float spear = 0, mask = 0, amulet = 0;
-};
-
-void set_up(int location, Relics relics) {
-  auto& s = world::state();
-  s = world::GameState{};
-  s.current_location = static_cast<float>(location);
-  s.has_lantern = s.has_sword = 1;
-  s.has_golden_spear = relics.spear;
-  s.has_golden_mask = relics.mask;
-  s.has_golden_amulet = relics.amulet;
-}
+using world_support::Relics;
+using world_support::set_up;
 
 ScreenPage shown_page() {
   return platform::current().inspect([](auto& screen, auto&&, auto&&, int) { return screen.page(0); });

@@ -23,9 +23,7 @@ std::string padded(std::string_view text) {
   return line;
 }
 
-struct Relics {
-  float spear = 0, mask = 0, amulet = 0;
-};
+using world_support::Relics;
 
 struct Drawn {
   ScreenPage page;
@@ -39,16 +37,7 @@ Drawn draw(int location, Relics relics = {}) {
   HeadlessFrontEnd fe;
   Drawn drawn;
   fe.run([&] {
-    auto& s = world::state();
-    s = world::GameState{};
-    s.current_location = static_cast<float>(location);
-    s.has_lantern = s.has_sword = 1;
-    s.has_golden_spear = relics.spear;
-    s.has_golden_mask = relics.mask;
-    s.has_golden_amulet = relics.amulet;
-    for (int k = 1; k <= world::location_count; ++k)
-      s.exit_texts[static_cast<std::size_t>(k)] = std::string(row_of_location(k).exit_text);
-    platform::set_screen_mode(12);
+    world_support::set_up(location, relics);
     platform::clear_screen();
     world::main_screen_header();
     world::describe_location();

@@ -1,8 +1,5 @@
 #include "session.hpp"
 
-#include <map>
-#include <queue>
-
 #include "world/location_table.hpp"
 
 namespace game_test {
@@ -23,30 +20,8 @@ std::string screen_of(const ScreenPage& page) {
   return out;
 }
 
-std::vector<char> route(int from, int to) {
-  static const char letters[] = {'N', 'E', 'S', 'W'};
-  std::map<int, std::pair<int, char>> came_from{{from, {0, 0}}};
-  std::queue<int> open;
-  open.push(from);
-  while (!open.empty()) {
-    const int at = open.front();
-    open.pop();
-    if (at == to) break;
-    for (int d = 0; d < 4; ++d) {
-      const int next = world::world_map[static_cast<std::size_t>(at - 1)].neighbour[static_cast<std::size_t>(d)];
-      if (next != 0 && !came_from.count(next)) {
-        came_from[next] = {at, letters[d]};
-        open.push(next);
-      }
-    }
-  }
-  std::vector<char> moves;
-  for (int at = to; at != from; at = came_from.at(at).first) moves.insert(moves.begin(), came_from.at(at).second);
-  return moves;
-}
-
 Session& Session::walk(int from, int to) {
-  for (const char move : route(from, to)) command(std::string(1, move));
+  for (const char move : world_support::route(from, to)) command(std::string(1, move));
   return *this;
 }
 

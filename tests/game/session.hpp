@@ -10,6 +10,7 @@
 #include "platform/headless.hpp"
 #include "world/game.hpp"
 #include "world/state.hpp"
+#include "world_support.hpp"
 
 namespace game_test {
 
@@ -23,8 +24,7 @@ std::string row_of(const ScreenPage& page, int row);
 // Every row, numbered, for failure messages.
 std::string screen_of(const ScreenPage& page);
 
-// The moves of a shortest route between two locations, as direction letters.
-std::vector<char> route(int from, int to);
+using world_support::route;
 
 class Session {
  public:
