@@ -41,8 +41,10 @@ void HeadlessFrontEnd::tap(double at_ms, KeyInput input, double hold_ms) {
 
 double HeadlessFrontEnd::type(double at_ms, std::string_view text, double every_ms) {
   for (const char c : text) {
-    KeyInput in = c == '\n' ? named(Key::enter) : c == '\b' ? named(Key::backspace) : c == ' ' ? named(Key::space)
-                                                                                                : letter(c);
+    KeyInput in = c == '\n'   ? named(Key::enter)
+                  : c == '\b' ? named(Key::backspace)
+                  : c == ' '  ? named(Key::space)
+                              : letter(c);
     if (c == ' ') in.character = ' ';
     tap(at_ms, in, std::min(40.0, every_ms / 2));
     at_ms += every_ms;
@@ -57,8 +59,7 @@ void HeadlessFrontEnd::jump_local_clock(double at_ms, double seconds) {
 }
 
 int HeadlessFrontEnd::run(const std::function<void()>& game) {
-  std::stable_sort(script_.begin(), script_.end(),
-                   [](const Event& a, const Event& b) { return a.at_ms < b.at_ms; });
+  std::stable_sort(script_.begin(), script_.end(), [](const Event& a, const Event& b) { return a.at_ms < b.at_ms; });
   if (stop_at_ms_ == std::numeric_limits<double>::infinity())
     stop_at_ms_ = (script_.empty() ? 0 : script_.back().at_ms) + default_idle_end_ms;
   return platform_.run_game(game);
@@ -79,8 +80,8 @@ const ScreenPage& HeadlessFrontEnd::last_frame() const {
 // up to the target time; keys go before a tick of the same moment.
 void HeadlessFrontEnd::advance_to(double target_ms) {
   for (;;) {
-    const double event_at = next_event_ < script_.size() ? script_[next_event_].at_ms
-                                                         : std::numeric_limits<double>::infinity();
+    const double event_at =
+        next_event_ < script_.size() ? script_[next_event_].at_ms : std::numeric_limits<double>::infinity();
     const double tick_at = static_cast<double>(next_tick_) * display_tick_ms;
     const double next = std::min({event_at, tick_at, stop_at_ms_});
     if (next > target_ms) break;
@@ -88,9 +89,15 @@ void HeadlessFrontEnd::advance_to(double target_ms) {
     if (event_at == next) {
       const Event event = script_[next_event_++];
       switch (event.kind) {
-        case Event::key: platform_.on_key(event.input); break;
-        case Event::close: platform_.request_shutdown(); break;
-        case Event::clock_jump: clock_jump_s_ += event.seconds; break;
+        case Event::key:
+          platform_.on_key(event.input);
+          break;
+        case Event::close:
+          platform_.request_shutdown();
+          break;
+        case Event::clock_jump:
+          clock_jump_s_ += event.seconds;
+          break;
       }
     } else if (tick_at == next) {
       ++next_tick_;

@@ -19,7 +19,8 @@ std::uint32_t argb(int a, int r, int g, int b) {
 WindowIcon program_icon() {
   WindowIcon icon{icon_size, icon_size, std::vector<std::uint32_t>(icon_size * icon_size, 0)};
   auto put = [&](int x, int y, std::uint32_t colour) {
-    if (x >= 0 && x < icon_size && y >= 0 && y < icon_size) icon.argb[static_cast<std::size_t>(y * icon_size + x)] = colour;
+    if (x >= 0 && x < icon_size && y >= 0 && y < icon_size)
+      icon.argb[static_cast<std::size_t>(y * icon_size + x)] = colour;
   };
   for (int y = 0; y < icon_size; ++y) {
     for (int x = 0; x < icon_size; ++x) {

@@ -226,8 +226,10 @@ KeyAction Platform::on_key(const KeyInput& input) {
       shutting_down_ = true;
       changed_.notify_all();
       return KeyAction::none;
-    case KeyAction::toggle_full_screen: return KeyAction::toggle_full_screen;
-    default: break;
+    case KeyAction::toggle_full_screen:
+      return KeyAction::toggle_full_screen;
+    default:
+      break;
   }
   if (paused_) {
     // The key that ends a pause reaches neither queue; Pause itself and

@@ -12,9 +12,9 @@ std::string_view ScreenPage::row_text(int row) const {
 }
 
 std::uint32_t palette_rgb(int index) {
-  static constexpr std::uint32_t palette[16] = {
-      0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-      0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  static constexpr std::uint32_t palette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                                0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                                0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
   return palette[index & 15];
 }
 
@@ -101,8 +101,7 @@ void TextScreen::print_text(std::string_view text, bool line_end) {
 }
 
 void TextScreen::copy_page(int source, int destination) {
-  if (source < 0 || source > 1 || destination < 0 || destination > 1)
-    throw std::invalid_argument("no such page");
+  if (source < 0 || source > 1 || destination < 0 || destination > 1) throw std::invalid_argument("no such page");
   pages_[static_cast<std::size_t>(destination)] = pages_[static_cast<std::size_t>(source)];
 }
 

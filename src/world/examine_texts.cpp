@@ -1,10 +1,12 @@
 // The description lines of the examine screens, one array per row of the
 // examine table in its order, each line stored padded to 79 columns as
 // printed. Byte 0x97 is a dash as the screen font draws it.
-#include "world/narrative.hpp"
-
 #include <iterator>
 
+#include "world/narrative.hpp"
+
+// The texts keep one stored line to a source line.
+// clang-format off
 namespace world {
 namespace {
 
@@ -334,4 +336,5 @@ std::span<const std::string_view> examine_description(int row) {
   return rows[row - 1];
 }
 
+// clang-format on
 }  // namespace world

@@ -23,8 +23,8 @@ constexpr ItemLine item_lines[] = {
 
 std::vector<LocationRow> build_table() {
   std::vector<LocationRow> table(location_count + 1);
-  for (auto region : {location_texts_001_031, location_texts_032_064, location_texts_065_093,
-                      location_texts_094_124, location_texts_125_155, location_texts_156_186}) {
+  for (auto region : {location_texts_001_031, location_texts_032_064, location_texts_065_093, location_texts_094_124,
+                      location_texts_125_155, location_texts_156_186}) {
     for (auto& text : region()) {
       if (text.number < 1 || text.number > location_count) throw std::logic_error("location number out of range");
       auto& row = table[static_cast<std::size_t>(text.number)];

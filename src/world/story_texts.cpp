@@ -4,6 +4,8 @@
 // both as the screen font draws them.
 #include "world/narrative.hpp"
 
+// The texts keep one stored line to a source line.
+// clang-format off
 namespace world {
 namespace {
 
@@ -76,4 +78,5 @@ std::span<const std::string_view> winning_paragraph(int paragraph) {
   }
 }
 
+// clang-format on
 }  // namespace world

@@ -10,8 +10,8 @@ namespace world {
 namespace {
 
 const std::string title_box_edge = text_of_spaces(12) + "+" + std::string(28, '-') + "+";
-const std::string title_box_middle = text_of_spaces(12) + "\xA6" + text_of_spaces(5) + "VORTHANDRELMIQUAX" +
-                                     text_of_spaces(6) + "\xA6";
+const std::string title_box_middle =
+    text_of_spaces(12) + "\xA6" + text_of_spaces(5) + "VORTHANDRELMIQUAX" + text_of_spaces(6) + "\xA6";
 constexpr std::string_view hint_line = "If you are stuck just type HELP.";
 
 void padded_line(std::string_view text) {

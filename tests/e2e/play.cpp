@@ -1,12 +1,11 @@
 #include "play.hpp"
 
-#include "world_support.hpp"
-
 #include <map>
 #include <queue>
 #include <stdexcept>
 
 #include "world/location_table.hpp"
+#include "world_support.hpp"
 
 namespace e2e {
 namespace {

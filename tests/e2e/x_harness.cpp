@@ -255,8 +255,8 @@ bool Game::row_is_lit(int row) {
   if (!XGetWindowAttributes(dpy(x_), window_, &attributes)) return false;
   const int x0 = (attributes.width - platform::screen_width_pixels) / 2;
   const int y0 = (attributes.height - platform::screen_height_pixels) / 2 + (row - 1) * platform::cell_height;
-  XImage* image = XGetImage(dpy(x_), window_, x0, y0, platform::screen_width_pixels, platform::cell_height, AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(dpy(x_), window_, x0, y0, platform::screen_width_pixels, platform::cell_height, AllPlanes, ZPixmap);
   if (!image) return false;
   bool lit = false;
   for (int y = 0; y < platform::cell_height && !lit; ++y)

@@ -1,11 +1,11 @@
 // The timed command reader as the player sees it: the echo, the line
 // editor's keys, the torch at row 2, and the game-over ending.
-#include "session.hpp"
+#include "input/read_command.hpp"
 
 #include <algorithm>
 
-#include "input/read_command.hpp"
 #include "platform/operations.hpp"
+#include "session.hpp"
 #include "world/commands.hpp"
 #include "world/state.hpp"
 

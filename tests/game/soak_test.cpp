@@ -9,16 +9,64 @@ using namespace game_test;
 
 namespace {
 
-constexpr Key every_key[] = {
-    Key::character, Key::backspace, Key::enter, Key::tab, Key::escape, Key::space, Key::insert,
-    Key::delete_key, Key::home, Key::end, Key::page_up, Key::page_down, Key::up, Key::down, Key::left,
-    Key::right, Key::f1, Key::f2, Key::f3, Key::f4, Key::f5, Key::f6, Key::f7, Key::f8, Key::f9, Key::f10,
-    Key::f11, Key::f12, Key::shift, Key::ctrl, Key::alt, Key::caps_lock, Key::num_lock, Key::scroll_lock,
-    Key::pause, Key::system, Key::keypad_5_without_num_lock, Key::other};
+constexpr Key every_key[] = {Key::character,
+                             Key::backspace,
+                             Key::enter,
+                             Key::tab,
+                             Key::escape,
+                             Key::space,
+                             Key::insert,
+                             Key::delete_key,
+                             Key::home,
+                             Key::end,
+                             Key::page_up,
+                             Key::page_down,
+                             Key::up,
+                             Key::down,
+                             Key::left,
+                             Key::right,
+                             Key::f1,
+                             Key::f2,
+                             Key::f3,
+                             Key::f4,
+                             Key::f5,
+                             Key::f6,
+                             Key::f7,
+                             Key::f8,
+                             Key::f9,
+                             Key::f10,
+                             Key::f11,
+                             Key::f12,
+                             Key::shift,
+                             Key::ctrl,
+                             Key::alt,
+                             Key::caps_lock,
+                             Key::num_lock,
+                             Key::scroll_lock,
+                             Key::pause,
+                             Key::system,
+                             Key::keypad_5_without_num_lock,
+                             Key::other};
 
-const char* const commands[] = {"n", "e", "s", "w", "go north", "go east", "go south", "go west", "help", "i",
-                                "inventory", "examine lantern", "examine sword", "take golden spear",
-                                "take golden mask", "take golden amulet", "use amulet", "look", "xyzzy"};
+const char* const commands[] = {"n",
+                                "e",
+                                "s",
+                                "w",
+                                "go north",
+                                "go east",
+                                "go south",
+                                "go west",
+                                "help",
+                                "i",
+                                "inventory",
+                                "examine lantern",
+                                "examine sword",
+                                "take golden spear",
+                                "take golden mask",
+                                "take golden amulet",
+                                "use amulet",
+                                "look",
+                                "xyzzy"};
 
 // Scripts one game's worth of random input from `at` on, up to `until`.
 void script_random_keys(HeadlessFrontEnd& fe, std::mt19937& random, double at, double until) {
@@ -45,7 +93,8 @@ void script_random_keys(HeadlessFrontEnd& fe, std::mt19937& random, double at, d
       key.repeat = false;
       fe.key(at += 20 + static_cast<double>(random() % 200), key);
     } else if (what < 87) {  // a flood beyond both queues' capacities
-      for (int i = 0; i < 9000; ++i) fe.tap(at + i * 0.001, HeadlessFrontEnd::letter(static_cast<char>('a' + i % 26)), 0.0005);
+      for (int i = 0; i < 9000; ++i)
+        fe.tap(at + i * 0.001, HeadlessFrontEnd::letter(static_cast<char>('a' + i % 26)), 0.0005);
       at += 20;
     } else {  // the player stops to think
       at += std::uniform_real_distribution<double>(100, 120'000)(random);

@@ -1,7 +1,6 @@
 // Start-up, the prologue and the first main screen.
-#include "session.hpp"
-
 #include "platform/operations.hpp"
+#include "session.hpp"
 #include "world/location_table.hpp"
 
 using namespace game_test;
@@ -63,7 +62,11 @@ TEST(StartUp, TheDeadlineIsSetWhenTheSecondKeyIsTaken) {
 
 TEST(StartUp, AModifierAloneDoesNotLeaveThePrologue) {
   Session s;
-  s.tap(HeadlessFrontEnd::named(Key::shift)).tap(HeadlessFrontEnd::named(Key::ctrl)).type("\n").wait(500).close_window();
+  s.tap(HeadlessFrontEnd::named(Key::shift))
+      .tap(HeadlessFrontEnd::named(Key::ctrl))
+      .type("\n")
+      .wait(500)
+      .close_window();
   s.run();
   EXPECT_EQ(row_of(s.last(), 5), "__Prologue" + std::string(69, '_'));
 }

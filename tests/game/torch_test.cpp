@@ -1,8 +1,7 @@
 // The torch: its time left at row 2 while the prompt is up, the end when it
 // is spent, the game-over screen and the end prompt.
-#include "session.hpp"
-
 #include "input/read_command.hpp"
+#include "session.hpp"
 
 using namespace game_test;
 
@@ -23,11 +22,11 @@ TEST(Torch, WhatTheDisplayShowsForATimeLeft) {
     long double time_left;
     const char* shown;
   };
-  for (const Case c : {Case{7200.0L, " [   120: 0  ]"}, Case{7199.7L, " [   120: 0  ]"}, Case{7199.5L, " [   120: 0  ]"},
-                       Case{7199.4L, " [   119:59  ]"}, Case{7190.5L, " [   119:51  ]"}, Case{7190.4L, " [   119:50  ]"},
-                       Case{600.0L, " [    10: 0  ]"}, Case{125.3L, " [     2: 5  ]"}, Case{60.3L, " [     1: 0  ]"},
-                       Case{59.5L, " [     1: 0  ]"}, Case{59.4L, " [     0:59  ]"}, Case{0.5L, " [     0: 1  ]"},
-                       Case{0.1L, " [     0: 0  ]"}}) {
+  for (const Case c : {Case{7200.0L, " [   120: 0  ]"}, Case{7199.7L, " [   120: 0  ]"},
+                       Case{7199.5L, " [   120: 0  ]"}, Case{7199.4L, " [   119:59  ]"},
+                       Case{7190.5L, " [   119:51  ]"}, Case{7190.4L, " [   119:50  ]"}, Case{600.0L, " [    10: 0  ]"},
+                       Case{125.3L, " [     2: 5  ]"}, Case{60.3L, " [     1: 0  ]"}, Case{59.5L, " [     1: 0  ]"},
+                       Case{59.4L, " [     0:59  ]"}, Case{0.5L, " [     0: 1  ]"}, Case{0.1L, " [     0: 0  ]"}}) {
     EXPECT_EQ(shown_for(c.time_left), c.shown) << static_cast<double>(c.time_left);
   }
   // Differences of two tenths as the clock gives them, not exact tenths.

@@ -1,7 +1,6 @@
 // Quitting, the compass, and pause and shutdown during play.
-#include "session.hpp"
-
 #include "platform/operations.hpp"
+#include "session.hpp"
 #include "world/commands.hpp"
 #include "world/location_table.hpp"
 #include "world/text_ops.hpp"

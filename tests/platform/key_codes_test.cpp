@@ -1,7 +1,7 @@
 // What every kind of key press and release gives to the two queues.
-#include <gtest/gtest.h>
-
 #include "platform/key_codes.hpp"
+
+#include <gtest/gtest.h>
 
 using platform::Key;
 using platform::KeyAction;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/key_queues.hpp"
+
+#include <gtest/gtest.h>
 
 TEST(KeyEventQueue, HoldsAtMost8191AndDropsTheOldest) {
   platform::KeyEventQueue q;

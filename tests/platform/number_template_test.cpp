@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/number_template.hpp"
+
+#include <gtest/gtest.h>
 
 using platform::format_number_template;
 
@@ -17,9 +17,9 @@ TEST(NumberTemplate, RoundingSignsAndOverflow) {
     float number;
     const char* expected;
   };
-  for (const Case c : {Case{0, "<   0>"}, Case{2.5f, "<   3>"}, Case{-2.5f, "<  -3>"}, Case{2.4f, "<   2>"},
-                       Case{-12, "< -12>"}, Case{-999, "<-999>"}, Case{-1000, "<%-1000>"}, Case{12345, "<%12345>"},
-                       Case{9999, "<9999>"}}) {
+  for (const Case c :
+       {Case{0, "<   0>"}, Case{2.5f, "<   3>"}, Case{-2.5f, "<  -3>"}, Case{2.4f, "<   2>"}, Case{-12, "< -12>"},
+        Case{-999, "<-999>"}, Case{-1000, "<%-1000>"}, Case{12345, "<%12345>"}, Case{9999, "<9999>"}}) {
     std::string out;
     EXPECT_EQ(format_number_template("<####>", c.number, 0, out), 0);
     EXPECT_EQ(out, c.expected) << c.number;

@@ -107,11 +107,17 @@ TEST(Shutdown, StopsTheGameAtItsNextServicePointFromEveryWait) {
     std::function<void()> wait;
   };
   const Case cases[] = {
-      {"frame pacer", 1000, [] { for (;;) platform::limit_frame_rate(30); }},
+      {"frame pacer", 1000,
+       [] {
+         for (;;) platform::limit_frame_rate(30);
+       }},
       {"key wait", 1000, [] { platform::wait_key_char(); }},
       {"sleep until key", 1000, [] { platform::sleep_until_key(); }},
       {"display handshake", 10, [] { platform::display_frame(); }},
-      {"paused", 1000, [] { for (;;) platform::limit_frame_rate(30); }},
+      {"paused", 1000,
+       [] {
+         for (;;) platform::limit_frame_rate(30);
+       }},
       {"end prompt", 1000, [] { platform::end_program(); }},
   };
   for (const auto& c : cases) {
@@ -193,7 +199,7 @@ TEST(TimeOfDay, RunsOnPastMidnightAndIgnoresJumpsOfTheLocalClock) {
 
 TEST(EndProgram, ShowsThePromptOnRow30AndNeedsANewKey) {
   HeadlessFrontEnd fe;
-  fe.tap(100, HeadlessFrontEnd::letter('a'));   // queued before: thrown away
+  fe.tap(100, HeadlessFrontEnd::letter('a'));        // queued before: thrown away
   fe.tap(500, HeadlessFrontEnd::named(Key::shift));  // a modifier alone does not count
   fe.tap(700, HeadlessFrontEnd::named(Key::pause));  // no service point for pause here...
   fe.tap(900, HeadlessFrontEnd::letter('b'));        // ...so this only ends the pause

@@ -1,10 +1,10 @@
 // The print rules of the page: deferred wrap, line ends, scrolling, the
 // cursor queries and the page copy.
+#include "platform/text_page.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/text_page.hpp"
 
 using platform::TextScreen;
 

@@ -21,8 +21,8 @@ struct Facts {
   int lines;
   int width;
   int indent;
-  std::set<int> full;                 // lines whose words end exactly at the width
-  std::vector<std::string> compass;   // direction phrases the prose may use
+  std::set<int> full;                // lines whose words end exactly at the width
+  std::vector<std::string> compass;  // direction phrases the prose may use
 };
 
 const std::vector<Facts> facts = {
@@ -69,8 +69,8 @@ struct Examinable {
 };
 
 const std::vector<Examinable> examinables = {
-    {70, "EXAMINE OBELISK"},       {72, "EXAMINE GHOST"},         {76, "EXAMINE TOMBSTONES"},
-    {85, "EXAMINE GHOST"},         {89, "EXAMINE GHOSTLY FACES"}, {93, "EXAMINE STATUES OF GODS"},
+    {70, "EXAMINE OBELISK"}, {72, "EXAMINE GHOST"},         {76, "EXAMINE TOMBSTONES"},
+    {85, "EXAMINE GHOST"},   {89, "EXAMINE GHOSTLY FACES"}, {93, "EXAMINE STATUES OF GODS"},
 };
 
 const std::vector<LocationText>& texts() {

@@ -25,9 +25,9 @@ struct Facts {
   int lines;
   int width;
   int indent;
-  bool ends_in_space;              // every line keeps at least one trailing space
-  int long_line;                   // the line (from 1) that runs past the width, 0 for none
-  int long_length;                 // that line's own length
+  bool ends_in_space;  // every line keeps at least one trailing space
+  int long_line;       // the line (from 1) that runs past the width, 0 for none
+  int long_length;     // that line's own length
   Specials specials;
   bool has_hyphen;                 // a plain hyphen joins two words
   std::vector<std::string> named;  // what the prose names, in lower case

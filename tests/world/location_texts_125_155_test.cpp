@@ -87,9 +87,9 @@ const std::vector<Examinable> examinables = {
 // Figures that stand in a description although no examine command answers
 // them there.
 const std::map<int, std::string> figures = {
-    {132, "blind humanoids"}, {134, "blind figures"}, {136, "blind beings"},   {137, "blind humanoids"},
-    {138, "blind figure"},    {140, "blind humanoids"}, {144, "blind beings"}, {145, "blind humanoids"},
-    {147, "blind beings"},    {149, "blind figures"}, {150, "blind figures"}, {151, "blind beings"},
+    {132, "blind humanoids"}, {134, "blind figures"},   {136, "blind beings"},  {137, "blind humanoids"},
+    {138, "blind figure"},    {140, "blind humanoids"}, {144, "blind beings"},  {145, "blind humanoids"},
+    {147, "blind beings"},    {149, "blind figures"},   {150, "blind figures"}, {151, "blind beings"},
     {154, "blind figures"},   {155, "blind beings"},
 };
 
@@ -147,9 +147,17 @@ TEST(LocationTexts125_155, BytesSpacingAndDashes) {
       }
     }
     switch (f.dash) {
-      case Dash::none: EXPECT_EQ(hyphens, 0); break;
-      case Dash::spaced: EXPECT_EQ(hyphens, 1); EXPECT_EQ(spaced, 1); break;
-      case Dash::joined: EXPECT_EQ(hyphens, 1); EXPECT_EQ(joined, 1); break;
+      case Dash::none:
+        EXPECT_EQ(hyphens, 0);
+        break;
+      case Dash::spaced:
+        EXPECT_EQ(hyphens, 1);
+        EXPECT_EQ(spaced, 1);
+        break;
+      case Dash::joined:
+        EXPECT_EQ(hyphens, 1);
+        EXPECT_EQ(joined, 1);
+        break;
     }
   }
 }

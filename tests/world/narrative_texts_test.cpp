@@ -42,8 +42,7 @@ void expect_prose_lines(const std::string& what, std::span<const std::string_vie
     for (const auto& [column, byte] : at) {
       if (column < 2 || column >= static_cast<int>(line.size())) continue;  // reported above
       const bool placed = is_letter(line[column - 2]) && (byte != dash || is_letter(line[column]));
-      EXPECT_TRUE(placed) << "byte " << int(byte) << " at column " << column << " out of its word: [" << line
-                          << "]";
+      EXPECT_TRUE(placed) << "byte " << int(byte) << " at column " << column << " out of its word: [" << line << "]";
     }
     // A line is broken only where the next word would not have fitted.
     if (i + 1 < lines.size()) {

@@ -49,8 +49,7 @@ const world::LocationText& text_of(const std::vector<world::LocationText>& rows,
 testing::AssertionResult is_row_of(const world::LocationText& row, int number, std::string_view title, int lines) {
   const int count = static_cast<int>(row.description_lines.size());
   if (row.number != number)
-    return testing::AssertionFailure() << "row of location " << row.number << " where " << where(number)
-                                       << " belongs";
+    return testing::AssertionFailure() << "row of location " << row.number << " where " << where(number) << " belongs";
   if (row.title != title)
     return testing::AssertionFailure() << where(number) << " is titled \"" << row.title << "\" instead of \"" << title
                                        << "\"";
@@ -73,18 +72,16 @@ testing::AssertionResult stands_as_quoted(const std::vector<world::LocationText>
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult has_width_and_indent(std::string_view line, int width, int indent,
-                                              bool own_length) {
+testing::AssertionResult has_width_and_indent(std::string_view line, int width, int indent, bool own_length) {
   const int length = static_cast<int>(line.size());
   if (own_length) {
     if (length <= width)
-      return testing::AssertionFailure() << "line of " << length << " should be longer than " << width
-                                         << ": [" << line << "]";
+      return testing::AssertionFailure() << "line of " << length << " should be longer than " << width << ": [" << line
+                                         << "]";
     if (line.back() == ' ')
       return testing::AssertionFailure() << "a line longer than its width ends in a space: [" << line << "]";
   } else if (length != width) {
-    return testing::AssertionFailure() << "line of " << length << " instead of " << width << ": [" << line
-                                       << "]";
+    return testing::AssertionFailure() << "line of " << length << " instead of " << width << ": [" << line << "]";
   }
   const auto first = line.find_first_not_of(' ');
   if (first == std::string_view::npos || static_cast<int>(first) != indent)
@@ -97,8 +94,7 @@ testing::AssertionResult has_width_and_indent(std::string_view line, int width, 
 testing::AssertionResult has_own_length(std::string_view line, int width, int indent, int length) {
   if (const auto form = has_width_and_indent(line, width, indent, true); !form) return form;
   if (static_cast<int>(line.size()) != length)
-    return testing::AssertionFailure() << "line of " << line.size() << " instead of " << length << ": [" << line
-                                       << "]";
+    return testing::AssertionFailure() << "line of " << line.size() << " instead of " << length << ": [" << line << "]";
   return testing::AssertionSuccess();
 }
 
@@ -107,11 +103,9 @@ std::map<int, unsigned char> specials_of(const Specials& specials, int line) {
   return it == specials.end() ? std::map<int, unsigned char>{} : it->second;
 }
 
-testing::AssertionResult has_only_printable_bytes(std::string_view line,
-                                                  const std::map<int, unsigned char>& specials) {
+testing::AssertionResult has_only_printable_bytes(std::string_view line, const std::map<int, unsigned char>& specials) {
   for (const auto& [column, byte] : specials) {
-    if (column < 1 || column > static_cast<int>(line.size()) ||
-        static_cast<unsigned char>(line[column - 1]) != byte)
+    if (column < 1 || column > static_cast<int>(line.size()) || static_cast<unsigned char>(line[column - 1]) != byte)
       return testing::AssertionFailure() << "byte " << static_cast<int>(byte) << " missing at column " << column
                                          << ": [" << line << "]";
   }
@@ -134,8 +128,8 @@ testing::AssertionResult has_single_spaces(std::string_view line) {
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult has_dashes_between_letters(const std::vector<std::string_view>& lines,
-                                                    std::string_view dashes, bool has_hyphen) {
+testing::AssertionResult has_dashes_between_letters(const std::vector<std::string_view>& lines, std::string_view dashes,
+                                                    bool has_hyphen) {
   auto failure = testing::AssertionFailure();
   bool failed = false;
   bool hyphen_seen = false;
@@ -204,8 +198,7 @@ testing::AssertionResult has_capitals_only_at_sentence_start(const std::string& 
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!std::isupper(static_cast<unsigned char>(text[i]))) continue;
     std::size_t j = i;
-    while (j > 0 && (text[j - 1] == ' ' || text[j - 1] == '"' || text[j - 1] == '\'' || text[j - 1] == '('))
-      --j;
+    while (j > 0 && (text[j - 1] == ' ' || text[j - 1] == '"' || text[j - 1] == '\'' || text[j - 1] == '(')) --j;
     const bool sentence_start = j == 0 || text[j - 1] == '.' || text[j - 1] == '!' || text[j - 1] == '?';
     if (!sentence_start)
       return testing::AssertionFailure() << "capital inside a sentence at \"" << prose.substr(i, 20)

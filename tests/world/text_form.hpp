@@ -73,8 +73,7 @@ testing::AssertionResult stands_as_quoted(const std::vector<world::LocationText>
 // followed by a word, and is padded with trailing spaces up to the width.
 // With `own_length` the line is instead longer than `width` and ends in a
 // word (no trailing space).
-testing::AssertionResult has_width_and_indent(std::string_view line, int width, int indent,
-                                              bool own_length = false);
+testing::AssertionResult has_width_and_indent(std::string_view line, int width, int indent, bool own_length = false);
 
 // A line that runs past its block's width: `indent` spaces, words up to its
 // last byte, and exactly `length` bytes in all, more than `width`.
@@ -98,8 +97,8 @@ testing::AssertionResult has_single_spaces(std::string_view line);
 
 // Each of the given dash bytes that the lines hold stands between two
 // letters, and a plain hyphen stands in them if and only if `has_hyphen`.
-testing::AssertionResult has_dashes_between_letters(const std::vector<std::string_view>& lines,
-                                                    std::string_view dashes, bool has_hyphen);
+testing::AssertionResult has_dashes_between_letters(const std::vector<std::string_view>& lines, std::string_view dashes,
+                                                    bool has_hyphen);
 
 // The line was broken only because the next line's first word would not
 // have fitted: the line's words after `indent` columns, a space and that
@@ -111,8 +110,7 @@ std::string prose_of(const std::vector<std::string_view>& lines);
 
 // No word of the prose starts with north, east, south or west (any case),
 // except the given phrases (e.g. "southern path").
-testing::AssertionResult names_no_direction(const std::string& prose,
-                                            const std::vector<std::string>& allowed = {});
+testing::AssertionResult names_no_direction(const std::string& prose, const std::vector<std::string>& allowed = {});
 
 // Every capital letter starts a sentence (the first letter of the prose, or
 // the first after '.', '!' or '?'), or lies inside one of the allowed names.

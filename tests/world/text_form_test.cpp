@@ -5,9 +5,9 @@ using namespace text_form;
 
 TEST(TextForm, WidthAndIndent) {
   EXPECT_TRUE(has_width_and_indent("    a b  ", 9, 4));
-  EXPECT_FALSE(has_width_and_indent("    a b ", 9, 4));    // one short
-  EXPECT_FALSE(has_width_and_indent("     a b ", 9, 4));   // indent of 5
-  EXPECT_FALSE(has_width_and_indent("   a b   ", 9, 4));   // indent of 3
+  EXPECT_FALSE(has_width_and_indent("    a b ", 9, 4));   // one short
+  EXPECT_FALSE(has_width_and_indent("     a b ", 9, 4));  // indent of 5
+  EXPECT_FALSE(has_width_and_indent("   a b   ", 9, 4));  // indent of 3
   EXPECT_TRUE(has_width_and_indent("    abcdefgh", 9, 4, true));
   EXPECT_FALSE(has_width_and_indent("    abcdefg ", 9, 4, true));  // longer but padded
   EXPECT_FALSE(has_width_and_indent("    abcd ", 9, 4, true));     // not longer
@@ -16,10 +16,18 @@ TEST(TextForm, WidthAndIndent) {
 TEST(TextForm, PrintableBytesAndSpecials) {
   EXPECT_TRUE(has_only_printable_bytes("    plain text"));
   EXPECT_FALSE(has_only_printable_bytes("    tab\there"));
-  EXPECT_FALSE(has_only_printable_bytes("    dash\x97" "here"));
-  EXPECT_TRUE(has_only_printable_bytes("    dash\x97" "here", {{9, 0x97}}));
-  EXPECT_FALSE(has_only_printable_bytes("    dash\x97" "here", {{10, 0x97}}));  // wrong column
-  EXPECT_FALSE(has_only_printable_bytes("    dash-here", {{9, 0x97}}));         // missing
+  EXPECT_FALSE(
+      has_only_printable_bytes("    dash\x97"
+                               "here"));
+  EXPECT_TRUE(
+      has_only_printable_bytes("    dash\x97"
+                               "here",
+                               {{9, 0x97}}));
+  EXPECT_FALSE(
+      has_only_printable_bytes("    dash\x97"
+                               "here",
+                               {{10, 0x97}}));                           // wrong column
+  EXPECT_FALSE(has_only_printable_bytes("    dash-here", {{9, 0x97}}));  // missing
 }
 
 TEST(TextForm, SingleSpaces) {
@@ -27,9 +35,7 @@ TEST(TextForm, SingleSpaces) {
   EXPECT_FALSE(has_single_spaces("    one  two   "));
 }
 
-TEST(TextForm, ProseJoinsWords) {
-  EXPECT_EQ(prose_of({"    The vines   ", "    hang low.  "}), "The vines hang low.");
-}
+TEST(TextForm, ProseJoinsWords) { EXPECT_EQ(prose_of({"    The vines   ", "    hang low.  "}), "The vines hang low."); }
 
 TEST(TextForm, DirectionWords) {
   EXPECT_TRUE(names_no_direction("A beast feasts at least once."));
@@ -56,16 +62,21 @@ TEST(TextForm, NamedPhrase) {
 
 TEST(TextForm, OwnLength) {
   EXPECT_TRUE(has_own_length("    abcdefgh", 9, 4, 12));
-  EXPECT_FALSE(has_own_length("    abcdefgh", 9, 4, 13));   // not the length given
-  EXPECT_FALSE(has_own_length("    abcdefg ", 9, 4, 12));   // padded
-  EXPECT_FALSE(has_own_length("   abcdefghi", 9, 4, 12));   // wrong indent
+  EXPECT_FALSE(has_own_length("    abcdefgh", 9, 4, 13));  // not the length given
+  EXPECT_FALSE(has_own_length("    abcdefg ", 9, 4, 12));  // padded
+  EXPECT_FALSE(has_own_length("   abcdefghi", 9, 4, 12));  // wrong indent
 }
 
 TEST(TextForm, DashesBetweenLetters) {
-  EXPECT_TRUE(has_dashes_between_letters({"    a\x97" "b  ", "    c d   "}, "\x97", false));
-  EXPECT_FALSE(has_dashes_between_letters({"    a \x97" "b "}, "\x97", false));   // a space before the dash
-  EXPECT_FALSE(has_dashes_between_letters({"    a-b   "}, "\x97", false));       // a hyphen where none may stand
-  EXPECT_FALSE(has_dashes_between_letters({"    a b   "}, "\x97", true));        // the hyphen missing
+  EXPECT_TRUE(has_dashes_between_letters({"    a\x97"
+                                          "b  ",
+                                          "    c d   "},
+                                         "\x97", false));
+  EXPECT_FALSE(has_dashes_between_letters({"    a \x97"
+                                           "b "},
+                                          "\x97", false));                  // a space before the dash
+  EXPECT_FALSE(has_dashes_between_letters({"    a-b   "}, "\x97", false));  // a hyphen where none may stand
+  EXPECT_FALSE(has_dashes_between_letters({"    a b   "}, "\x97", true));   // the hyphen missing
   EXPECT_TRUE(has_dashes_between_letters({"    a-b   "}, "\x97", true));
 }
 

@@ -6,6 +6,8 @@
 // letter cannot run on into the escape.
 #include "world/location_text.hpp"
 
+// The texts keep one stored line to a source line.
+// clang-format off
 namespace world {
 
 std::vector<LocationText> location_texts_001_031() {
@@ -284,4 +286,5 @@ std::vector<LocationText> location_texts_001_031() {
   };
 }
 
+// clang-format on
 }  // namespace world

@@ -6,6 +6,8 @@
 // letter is not read as part of the escape.
 #include "world/location_text.hpp"
 
+// The texts keep one stored line to a source line.
+// clang-format off
 namespace world {
 
 std::vector<LocationText> location_texts_032_064() {
@@ -219,4 +221,5 @@ std::vector<LocationText> location_texts_032_064() {
   };
 }
 
+// clang-format on
 }  // namespace world

@@ -3,6 +3,8 @@
 // places and their ghosts, and the first two rooms of the sanctuary beyond.
 #include "world/location_text.hpp"
 
+// The texts keep one stored line to a source line.
+// clang-format off
 namespace world {
 
 std::vector<LocationText> location_texts_065_093() {
@@ -122,4 +124,5 @@ std::vector<LocationText> location_texts_065_093() {
   };
 }
 
+// clang-format on
 }  // namespace world

@@ -8,6 +8,8 @@
 // so that no following character can run on into the escape.
 #include "world/location_text.hpp"
 
+// The texts keep one stored line to a source line.
+// clang-format off
 namespace world {
 
 std::vector<LocationText> location_texts_094_124() {
@@ -245,4 +247,5 @@ std::vector<LocationText> location_texts_094_124() {
   };
 }
 
+// clang-format on
 }  // namespace world

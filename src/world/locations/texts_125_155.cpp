@@ -2,6 +2,8 @@
 // moonlit halls of mirrors beyond, where the blind ones wander.
 #include "world/location_text.hpp"
 
+// The texts keep one stored line to a source line.
+// clang-format off
 namespace world {
 
 std::vector<LocationText> location_texts_125_155() {
@@ -135,4 +137,5 @@ std::vector<LocationText> location_texts_125_155() {
   };
 }
 
+// clang-format on
 }  // namespace world

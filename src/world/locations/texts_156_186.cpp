@@ -3,6 +3,8 @@
 // shrink from, the flame that never goes out, and the rift beyond it.
 #include "world/location_text.hpp"
 
+// The texts keep one stored line to a source line.
+// clang-format off
 namespace world {
 
 std::vector<LocationText> location_texts_156_186() {
@@ -153,4 +155,5 @@ std::vector<LocationText> location_texts_156_186() {
   };
 }
 
+// clang-format on
 }  // namespace world
