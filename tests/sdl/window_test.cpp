@@ -43,6 +43,25 @@ TEST(Window, ReadsBackAsThePageDrawn) {
   }
 }
 
+TEST(Window, AFrameThatChangesSomeRowsReadsBackWhole) {
+  SdlFrontEnd front_end;
+  sdl_test::open_offscreen(front_end);
+  ScreenPage page = every_byte_page();
+  front_end.present(page);
+  // Only rows 2 and 7 change; the rows between and around them stay.
+  for (int column = 1; column <= platform::page_columns; ++column) {
+    page.at(2, column) = {static_cast<unsigned char>('a' + column % 26), 15, 0};
+    page.at(7, column) = {' ', 15, 0};
+  }
+  front_end.present(page);
+  const auto shown = sdl_test::read_window(front_end);
+  for (int row = 1; row <= platform::page_rows; ++row)
+    for (int column = 1; column <= platform::page_columns; ++column)
+      ASSERT_EQ(shown.at(row, column), platform::sdl::decoded_form(page.at(row, column).byte))
+          << "row " << row << " column " << column << "\n"
+          << sdl_test::show(shown);
+}
+
 // Pumps the main loop, as run() does, until `done` or the step limit.
 bool pump_until(SdlFrontEnd& front_end, const std::function<bool()>& done, int steps = 500) {
   for (int i = 0; i < steps && !done(); ++i) front_end.pump_once();

@@ -22,7 +22,11 @@ constexpr auto row_masks = make_row_masks();
 }  // namespace
 
 void render_page(const ScreenPage& page, std::uint32_t* pixels, std::size_t pitch) {
-  for (int row = 1; row <= page_rows; ++row) {
+  render_rows(page, 1, page_rows, pixels, pitch);
+}
+
+void render_rows(const ScreenPage& page, int first, int last, std::uint32_t* pixels, std::size_t pitch) {
+  for (int row = first; row <= last; ++row) {
     std::uint32_t* cell_top = pixels + static_cast<std::size_t>((row - 1) * cell_height) * pitch;
     for (int column = 1; column <= page_columns; ++column) {
       const Cell& cell = page.at(row, column);

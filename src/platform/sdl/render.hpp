@@ -12,6 +12,8 @@ namespace platform::sdl {
 
 // Writes the page into `pixels`, rows `pitch` pixels apart.
 void render_page(const ScreenPage& page, std::uint32_t* pixels, std::size_t pitch);
+// Writes only the text rows first..last (counted from 1) of the page.
+void render_rows(const ScreenPage& page, int first, int last, std::uint32_t* pixels, std::size_t pitch);
 
 // The page as 640 x 480 pixels, row by row.
 std::vector<std::uint32_t> render_page(const ScreenPage& page);

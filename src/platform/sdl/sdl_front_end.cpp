@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <string_view>
@@ -161,9 +162,24 @@ void SdlFrontEnd::close() {
 
 void SdlFrontEnd::present(const ScreenPage& page) {
   if (!texture_) return;
-  pixels_.resize(static_cast<std::size_t>(screen_width_pixels * screen_height_pixels));
-  render_page(page, pixels_.data(), screen_width_pixels);
-  SDL_UpdateTexture(texture_, nullptr, pixels_.data(), screen_width_pixels * static_cast<int>(sizeof(std::uint32_t)));
+  // Only the rows that changed are drawn again and sent to the texture:
+  // at the prompt that is the time left, once a second.
+  int first = 1, last = page_rows;
+  if (shown_ && pixels_.size() == static_cast<std::size_t>(screen_width_pixels * screen_height_pixels)) {
+    const auto row_differs = [&](int row) {
+      return std::memcmp(&page.at(row, 1), &shown_->at(row, 1), sizeof(Cell) * page_columns) != 0;
+    };
+    while (first <= page_rows && !row_differs(first)) ++first;
+    while (last >= first && !row_differs(last)) --last;
+  } else {
+    pixels_.assign(static_cast<std::size_t>(screen_width_pixels * screen_height_pixels), 0);
+  }
+  if (first <= last) {
+    std::uint32_t* top = pixels_.data() + static_cast<std::size_t>((first - 1) * cell_height * screen_width_pixels);
+    render_rows(page, first, last, pixels_.data(), screen_width_pixels);
+    const SDL_Rect rect{0, (first - 1) * cell_height, screen_width_pixels, (last - first + 1) * cell_height};
+    SDL_UpdateTexture(texture_, &rect, top, screen_width_pixels * static_cast<int>(sizeof(std::uint32_t)));
+  }
   shown_ = page;
   redraw();
 }
