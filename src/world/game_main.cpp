@@ -1,3 +1,5 @@
+// The game: its start-up, the prologue, the lighting of the torch, then
+// the turns.
 #include "input/read_command.hpp"
 #include "platform/operations.hpp"
 #include "world/commands.hpp"
@@ -32,24 +34,8 @@ void prologue_screen() {
   print_line(closing);
 }
 
-void start_up();
-
-}  // namespace
-
-void game_main() {
-  start_up();
-  prologue_screen();
-  wait_for_key();
-  wait_for_key();
-  auto& s = state();
-  s.torch_deadline = platform::read_time_of_day(0.1) + static_cast<double>(s.torch_total_seconds);
-  main_loop();
-}
-
-void game_main_state_for_tests() { start_up(); }
-
-namespace {
-
+// The state made anew and set for the start of play, the window named and
+// the screen set up, as the game does before its prologue.
 void start_up() {
   auto& s = state();
   s = GameState{};
@@ -73,5 +59,17 @@ void start_up() {
 }
 
 }  // namespace
+
+void game_main() {
+  start_up();
+  prologue_screen();
+  wait_for_key();
+  wait_for_key();
+  auto& s = state();
+  s.torch_deadline = platform::read_time_of_day(0.1) + static_cast<double>(s.torch_total_seconds);
+  main_loop();
+}
+
+void game_main_state_for_tests() { start_up(); }
 
 }  // namespace world
