@@ -26,11 +26,6 @@ KeyInput HeadlessFrontEnd::named(Key key) {
 
 void HeadlessFrontEnd::key(double at_ms, KeyInput input) { script_.push_back({at_ms, Event::key, input}); }
 
-void HeadlessFrontEnd::press(double at_ms, KeyInput input) {
-  input.pressed = true;
-  key(at_ms, input);
-}
-
 void HeadlessFrontEnd::tap(double at_ms, KeyInput input, double hold_ms) {
   input.pressed = true;
   key(at_ms, input);

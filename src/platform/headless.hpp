@@ -30,7 +30,6 @@ class HeadlessFrontEnd final : public Host {
 
   // Script, in virtual milliseconds since the start.
   void key(double at_ms, KeyInput input);
-  void press(double at_ms, KeyInput input);                     // press only
   void tap(double at_ms, KeyInput input, double hold_ms = 40);  // press, then release
   // Types each character of the text (letters, digits, spaces, '\n' for
   // Enter, '\b' for Backspace) as a tap, one every `every_ms`; returns the

@@ -4,11 +4,11 @@
 
 namespace platform {
 
-std::string_view ScreenPage::row_text(int row) const {
-  static thread_local std::array<char, page_columns> text;
+std::string ScreenPage::row_text(int row) const {
+  std::string text(page_columns, ' ');
   for (int column = 1; column <= page_columns; ++column)
     text[static_cast<std::size_t>(column - 1)] = static_cast<char>(at(row, column).byte);
-  return {text.data(), text.size()};
+  return text;
 }
 
 std::uint32_t palette_rgb(int index) {

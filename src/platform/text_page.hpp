@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -32,7 +33,7 @@ struct ScreenPage {
     return cells[static_cast<std::size_t>((row - 1) * page_columns + column - 1)];
   }
   // The bytes of one row, 80 characters.
-  std::string_view row_text(int row) const;
+  std::string row_text(int row) const;
   // Cells are three bytes without padding: whole pages compare as memory.
   friend bool operator==(const ScreenPage& a, const ScreenPage& b) {
     return std::memcmp(a.cells.data(), b.cells.data(), sizeof a.cells) == 0;

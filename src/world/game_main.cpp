@@ -26,12 +26,7 @@ void prologue_screen() {
   print_empty_line();
   print_paragraph(3);
   print_empty_line();
-  static const std::string closing = [] {
-    std::string line = " Press 'Enter' to Begin Your Descent into the Vorthandrelmiquax.";
-    line.resize(79, ' ');
-    return line;
-  }();
-  print_line(closing);
+  print_line(padded_text(" Press 'Enter' to Begin Your Descent into the Vorthandrelmiquax.", 79));
 }
 
 // The state made anew and set for the start of play, the window named and

@@ -11,11 +11,7 @@ namespace {
 
 // A line of the help box: backslashes in columns 1 and 79, the text padded
 // between them.
-std::string box_line(std::string_view text) {
-  std::string line = "\\" + std::string(text);
-  line.resize(78, ' ');
-  return line + "\\";
-}
+std::string box_line(std::string_view text) { return padded_text("\\" + std::string(text), 78) + "\\"; }
 
 const std::array<std::string, 13> help_box = {
     box_line(""),

@@ -30,6 +30,12 @@ int find_text(std::string_view text, std::string_view sought) {
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
+std::string padded_text(std::string_view text, int width) {
+  std::string line(text);
+  if (static_cast<int>(line.size()) < width) line.resize(static_cast<std::size_t>(width), ' ');
+  return line;
+}
+
 std::string title_line(std::string_view title, int width) {
   std::string line = "__" + std::string(title);
   if (static_cast<int>(line.size()) < width) line.append(static_cast<std::size_t>(width) - line.size(), '_');

@@ -13,6 +13,8 @@ std::string text_of_spaces(int count);
 // 1-based position of the first occurrence of `sought`, 0 when absent.
 int find_text(std::string_view text, std::string_view sought);
 
+// The text followed by spaces up to the width.
+std::string padded_text(std::string_view text, int width);
 // Two underscores, the title, then underscores up to the width.
 std::string title_line(std::string_view title, int width);
 std::string rule_line(int width);

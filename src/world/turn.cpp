@@ -14,17 +14,11 @@ const std::string title_box_middle =
     text_of_spaces(12) + "\xA6" + text_of_spaces(5) + "VORTHANDRELMIQUAX" + text_of_spaces(6) + "\xA6";
 constexpr std::string_view hint_line = "If you are stuck just type HELP.";
 
-void padded_line(std::string_view text) {
-  std::string line(text);
-  line.resize(79, ' ');
-  print_line(line);
-}
-
 void farewell_screen() {
   print_line(rule_line(79));
   print_line(text_of_spaces(79));
-  padded_line(" Thank you for playing -Vorthandrelmiquax-. Until next time, the evil shall");
-  padded_line(" return.");
+  print_line(padded_text(" Thank you for playing -Vorthandrelmiquax-. Until next time, the evil shall", 79));
+  print_line(padded_text(" return.", 79));
   print_line(text_of_spaces(79));
   print_line(rule_line(79));
 }
@@ -59,7 +53,6 @@ void main_loop() {
 }
 
 void command_prompt() {
-  platform::fit_text_on_line("> ");
   platform::print_text("> ", false);
   state().command_text = input::read_command();
   normalise_command();
