@@ -44,8 +44,8 @@ constexpr std::string_view golden_spear[] = {
 
 // EXAMINE GOLDEN MASK: Golden Mask
 constexpr std::string_view golden_mask[] = {
-    " The golden mask glows softly, like embers banked under ash. It covers a face  ",
-    " from brow to cheekbones, its features serene: smooth brows, closed lids, the  ",
+    " The golden mask glows softly, like embers banked under ash. It covers the     ",
+    " upper half of a face, its features serene: a smooth brow, closed lids, the    ",
     " straight bridge of a nose. Yet it smiles. The lids crease at their corners as ",
     " eyes crease above a grin\x97" "knowing, patient, and harder to bear the longer you  ",
     " look. Fine filigree runs along its edges, and when you turn it over the       ",
@@ -76,7 +76,7 @@ constexpr std::string_view dried_herbs[] = {
 
 // EXAMINE LEDGER: Ledger
 constexpr std::string_view ledger[] = {
-    " The guest ledger lies open on the counter under a fur of dust. Its leather    ",
+    " The guest ledger lies spread on the counter under a skin of dust. Its leather ",
     " cover has cracked and curled, and the gilt flakes from the edges of its pages.",
     " Each page is full of entries\x97" "sums paid, dates and the names of travelers, set ",
     " down in a small, cramped hand in ink gone brown with age. Toward the end the  ",
@@ -99,10 +99,10 @@ constexpr std::string_view obelisk[] = {
     " lost to the mist. Every face of the old stone bears symbols that glow faintly ",
     " under the moon, and they do not keep their places: a line you fixed on a      ",
     " moment ago has crept elsewhere, and a spiral has become a hook. A crack runs  ",
-    " the whole height of the shaft. Thick green moss has climbed the foot of it,   ",
-    " soft and sodden underfoot. When you press a palm to it, a low thrum comes up  ",
-    " through the stone into your bones, too slow to be a voice, and you take your  ",
-    " hand away.                                                                    ",
+    " the whole height of the shaft. Thick green moss, soft and sodden, has climbed ",
+    " its foot. When you press a palm to the cold stone, a low thrum seeps into your",
+    " wrist and on into your bones, too slow to be a voice, and after a moment you  ",
+    " take your hand away.                                                          ",
 };
 
 // EXAMINE TOMBSTONES: Tombstones
@@ -113,8 +113,8 @@ constexpr std::string_view tombstones[] = {
     " an epitaph, never enough to tell you who lies beneath: one says only          ",
     " 'beloved', another 'forgive us', and a third bears nothing at all but a carved",
     " hand, palm out. As you crouch among them, a cold breeze slips between the     ",
-    " stones while the trees around you stand perfectly still, and it brings a sound",
-    " like whispering that stops the moment you hold your breath to listen. Whatever",
+    " stones, though the branches overhead hang motionless, and it brings a sound   ",
+    " like whispering that dies whenever you hold your breath to listen. Whatever   ",
     " the graves know, they are keeping it.                                         ",
 };
 
@@ -123,9 +123,9 @@ constexpr std::string_view ghostly_faces[] = {
     " You kneel among the pieces of the shattered mirror. Each shard holds a sliver ",
     " of the night sky bent out of true, and in some of them, for the space of a    ",
     " heartbeat, faces look back at you: pale and hollow-eyed, men and women and    ",
-    " children, their mouths shaping words you cannot hear. None of them is yours.  ",
-    " When you tilt a shard toward you, its face is already gone, and another       ",
-    " surfaces in a fragment you were not watching.                                 ",
+    " children, calling out words that never reach you. None of them is yours. When ",
+    " you tilt a shard toward you, its face is already gone, and another surfaces in",
+    " a fragment you were not watching.                                             ",
 };
 
 // EXAMINE STATUES OF GODS: Statues Of Gods
@@ -161,9 +161,9 @@ constexpr std::string_view serpent_god[] = {
     " been polished until they look wet. The jaws gape mid-hiss, fangs bared to     ",
     " strike, and a forked tongue of darker stone curls between them. Lean closer   ",
     " and you see that every scale bears its own tiny symbol, no two alike,         ",
-    " thousands of them winding down into the dark. The rotten roots in the bowl    ",
-    " beside it catch at your throat, and from far down in the pit comes a faint,   ",
-    " dry rustle.                                                                   ",
+    " thousands of them, none larger than a grain of rice. The rotten roots in the  ",
+    " bowl beside it catch at your throat, and from far down in the pit comes a     ",
+    " faint, dry rustle.                                                            ",
 };
 
 // EXAMINE SHRIVELED OFFERING: Shriveled Offering
@@ -200,9 +200,9 @@ constexpr std::string_view altar[] = {
     " thicker. Below the bat-winged figure a relief shows a row of kneeling people, ",
     " their arms lifted to its open mouth and their own faces chipped away. Whether ",
     " they are giving it worship or being given to it, the sculptor left no way to  ",
-    " tell. When you hold your hand over the altar, your palm prickles and the hair ",
-    " lifts along your forearm, the way it does in the last still minute before a   ",
-    " storm breaks.                                                                 ",
+    " tell. When you hold your hand over the altar, you feel it: a faint pressure on",
+    " your palm, rising from somewhere beneath the stone, and it follows your hand a",
+    " little way when you draw it back.                                             ",
 };
 
 // EXAMINE STONE ALTAR: Stone Alter
@@ -242,10 +242,10 @@ constexpr std::string_view serpent[] = {
 // EXAMINE GHOST: Ghost of Lady Mournhaven
 constexpr std::string_view lady_mournhaven[] = {
     " The ghost is Lady Mournhaven, or what grief has left of her: a tall woman in  ",
-    " rags so thin that the carved vines of the mausoleum show through them. Her    ",
-    " hair drifts about her head like mist. At the threshold of a corridor she      ",
-    " stops, pale and wordless, her gaze lowered, and waits for someone who does not",
-    " come; then she walks on, circling the walls again.                            ",
+    " translucent rags, faded to the gray of cobweb. Her hair drifts about her head ",
+    " like mist. At the threshold of a corridor she stops, pale and wordless, her   ",
+    " gaze lowered, and waits for someone who does not come; then she walks on,     ",
+    " circling the walls again.                                                     ",
 };
 
 // EXAMINE GHOST: Ghost of Black Hollow

@@ -14,7 +14,7 @@ constexpr std::string_view prologue_1[] = {
     " rivers run black between the roots, the people of the villages speak in       ",
     " whispers of an ancient prophecy. It tells of a curse that was old before their",
     " grandfathers were born, and of a lost sanctuary, the Vorthandrelmiquax, which ",
-    " has lain hidden beneath the canopy since before the villages had names.       ",
+    " has lain hidden beneath the canopy longer than any village has stood.         ",
 };
 
 constexpr std::string_view prologue_2[] = {
