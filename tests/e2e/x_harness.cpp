@@ -130,6 +130,7 @@ Game::Game(const XServer& server, const std::string& faketime) : display_(server
     if (!x_) std::this_thread::sleep_for(10ms);
   }
   if (x_) window_ = find_window(10'000);
+  window_seen_ = std::chrono::steady_clock::now();
   if (!window_) {
     // No destructor runs for an object not made: end the game here.
     const std::string failure = x_ ? "the game's window did not appear" : "cannot open display " + display_;
@@ -184,7 +185,7 @@ unsigned long Game::find_window(int timeout_ms) {
       if (children) XFree(children);
     }
     if (!running()) return 0;
-    std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(1ms);
   }
   return 0;
 }

@@ -82,6 +82,8 @@ class Game {
   // Peak resident memory, in kB.
   long peak_rss_kb();
   std::chrono::steady_clock::time_point started() const { return started_; }
+  // When the harness first saw the game's window mapped, with its title.
+  std::chrono::steady_clock::time_point window_seen() const { return window_seen_; }
 
  private:
   void xdotool(const std::vector<std::string>& args);
@@ -94,6 +96,7 @@ class Game {
   unsigned long window_ = 0;
   void* x_ = nullptr;  // the harness's own X connection
   std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point window_seen_;
 };
 
 // Where the game's binary is (set by the build).

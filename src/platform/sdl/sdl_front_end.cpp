@@ -1,5 +1,9 @@
 #include "platform/sdl/sdl_front_end.hpp"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,13 +18,11 @@
 namespace platform::sdl {
 namespace {
 
-constexpr double display_tick_ms = 32;
-
 std::string sdl_error(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
 
 }  // namespace
 
-SdlFrontEnd::SdlFrontEnd() : platform_(*this) {}
+SdlFrontEnd::SdlFrontEnd() : platform_(*this), wake_fd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 SdlFrontEnd::~SdlFrontEnd() {
   if (game_thread_.joinable()) {
@@ -28,6 +30,7 @@ SdlFrontEnd::~SdlFrontEnd() {
     game_thread_.join();
   }
   close();
+  if (wake_fd_ >= 0) ::close(wake_fd_);
 }
 
 bool SdlFrontEnd::open(std::string& error) {
@@ -70,10 +73,13 @@ bool SdlFrontEnd::open(std::string& error) {
     error = sdl_error("cannot register an event");
     return false;
   }
+  if (wake_fd_ < 0) {
+    error = "cannot make the game thread's wake-up";
+    return false;
+  }
   SDL_RenderSetLogicalSize(renderer_, screen_width_pixels, screen_height_pixels);
   fit_to_output();
   present(ScreenPage{});
-  next_tick_ms_ = now_ms() + display_tick_ms;
   return true;
 }
 
@@ -103,25 +109,19 @@ void SdlFrontEnd::start_game(const std::function<void()>& game) {
 
 void SdlFrontEnd::pump_once() {
   SDL_Event event;
-  if (!platform_.needs_display_ticks()) {
-    // Frames come only from display_frame now: sleep until an event or a
-    // wake-up comes, instead of ticking for nothing.
-    if (SDL_WaitEvent(&event) == 1) {
-      handle(event);
-      handle_pending_events();
+  int got = 0;
+  if (frame_due_ms_) {
+    const double wait = *frame_due_ms_ - now_ms();
+    if (wait <= 0) {
+      display_tick();
+      return;
     }
-    next_tick_ms_ = now_ms() + display_tick_ms;
-    return;
+    got = SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(std::ceil(wait))));
+  } else {
+    // Nothing to show until the platform says so: sleep until an event.
+    got = SDL_WaitEvent(&event);
   }
-  const double now = now_ms();
-  if (now >= next_tick_ms_) {
-    display_tick();
-    next_tick_ms_ += display_tick_ms;
-    // After a stall, go on from now rather than catch up in a burst.
-    if (next_tick_ms_ <= now) next_tick_ms_ = now + display_tick_ms;
-  }
-  const int timeout = std::max(1, static_cast<int>(std::ceil(next_tick_ms_ - now_ms())));
-  if (SDL_WaitEventTimeout(&event, timeout) == 1) {
+  if (got == 1) {
     handle(event);
     handle_pending_events();
   }
@@ -133,11 +133,16 @@ void SdlFrontEnd::handle_pending_events() {
 }
 
 void SdlFrontEnd::display_tick() {
-  // Every tick counts, so that a display_frame waiting for one is released;
-  // only a frame that changed is drawn.
-  if (auto page = platform_.display_tick()) show(*page);
+  frame_due_ms_.reset();
+  last_frame_ms_ = now_ms();
+  if (auto frame = platform_.display_tick()) show(frame->page);
   // A frame handed over whose wake-up got lost.
   if (auto handed = platform_.take_handed_frame()) show(*handed);
+}
+
+double SdlFrontEnd::next_frame_time() {
+  const double now = now_ms();
+  return last_frame_ms_ ? std::max(now, *last_frame_ms_ + display_period_ms) : now;
 }
 
 void SdlFrontEnd::show(const ScreenPage& page) {
@@ -240,13 +245,18 @@ void SdlFrontEnd::handle_key_down(const SDL_KeyboardEvent& event) {
 void SdlFrontEnd::handle_wake(Wake why) {
   switch (why) {
     case Wake::frame:
-      if (auto frame = platform_.take_handed_frame()) show(*frame);
+      if (auto frame = platform_.take_handed_frame()) {
+        show(*frame);
+        last_frame_ms_ = now_ms();
+      }
+      break;
+    case Wake::frame_wanted:
+      if (!frame_due_ms_) frame_due_ms_ = next_frame_time();
       break;
     case Wake::window:
       apply_window_changes();
       break;
     case Wake::stopped:
-    case Wake::ticks:
       break;  // the loop sees the new state
   }
 }
@@ -322,16 +332,32 @@ double SdlFrontEnd::local_time_of_day() {
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(ms) / 1000.0;
 }
 
-void SdlFrontEnd::sleep_ms(double ms) {
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+// The game thread blocks in poll(), whose timeout is relative to the call
+// and so also runs right when the clock is faked; a timed wait on a
+// condition variable waits until an absolute time and hangs then.
+void SdlFrontEnd::wait(std::unique_lock<std::mutex>& lock, std::optional<double> until_ms) {
+  int timeout = -1;
+  if (until_ms) {
+    const double ms = *until_ms - now_ms();
+    if (ms <= 0) return;
+    timeout = std::max(1, static_cast<int>(std::ceil(ms)));
+  }
+  lock.unlock();
+  pollfd wake{wake_fd_, POLLIN, 0};
+  poll(&wake, 1, timeout);
+  std::uint64_t count = 0;
+  [[maybe_unused]] const auto taken = read(wake_fd_, &count, sizeof count);  // empties it
+  lock.lock();
 }
 
-// Untimed on purpose: timed waits hang when the clock is faked.
-void SdlFrontEnd::wait(std::unique_lock<std::mutex>& lock, std::condition_variable& changed) { changed.wait(lock); }
+void SdlFrontEnd::notify() {
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const auto given = write(wake_fd_, &one, sizeof one);
+}
+
+void SdlFrontEnd::frame_wanted() { wake(Wake::frame_wanted); }
 
 void SdlFrontEnd::frame_handed_over() { wake(Wake::frame); }
-
-void SdlFrontEnd::display_ticks_needed() { wake(Wake::ticks); }
 
 void SdlFrontEnd::window_changed() { wake(Wake::window); }
 
