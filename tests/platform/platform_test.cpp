@@ -202,6 +202,28 @@ TEST(KeyWaits, SleepUntilKeyWakesOnAModifierAndLeavesTheKeyQueued) {
   EXPECT_EQ(key, "k");
 }
 
+// Keys that give nothing to queue are presses all the same: each ends the
+// wait, and the queues stay empty.
+TEST(KeyWaits, SleepUntilKeyWakesOnKeysThatGiveNoCode) {
+  for (const Key key : {Key::scroll_lock, Key::system, Key::keypad_5_without_num_lock, Key::other}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    HeadlessFrontEnd fe;
+    fe.tap(100, HeadlessFrontEnd::named(key));
+    double woke_at = 0;
+    int code = -1;
+    std::string char_key = "unset";
+    fe.run([&] {
+      platform::sleep_until_key();
+      woke_at = fe.now_ms();
+      code = platform::read_key_event();
+      char_key = platform::read_key_char();
+    });
+    EXPECT_EQ(woke_at, 100);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(char_key, "");
+  }
+}
+
 TEST(KeyWaits, WaitKeyCharTakesTheOldestKeyAndIgnoresModifiersAndReleases) {
   HeadlessFrontEnd fe;
   fe.tap(100, HeadlessFrontEnd::named(Key::ctrl));

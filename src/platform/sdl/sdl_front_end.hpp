@@ -14,8 +14,19 @@
 #include "platform/front_end.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/keyboard.hpp"
+#include "platform/sdl/placement.hpp"
 
 namespace platform::sdl {
+
+// Which of SDL's video drivers to start, and the display it opens, as the
+// environment gives them (SDL_VIDEODRIVER, DISPLAY, WAYLAND_DISPLAY; an
+// empty value counts as none); `error` says why there is none to try.
+struct DisplayChoice {
+  std::string driver;   // empty: SDL's own choice
+  std::string display;  // for messages: "display ':0'"
+  std::string error;
+};
+DisplayChoice choose_display(const char* video_driver, const char* x_display, const char* wayland_display);
 
 class SdlFrontEnd final : public Host {
  public:
@@ -78,6 +89,7 @@ class SdlFrontEnd final : public Host {
   // otherwise one display period after the last.
   double next_frame_time();
   void apply_window_changes();
+  void apply_full_screen_switches();
   void toggle_full_screen();
   void fit_to_output();
   void redraw();
@@ -88,6 +100,9 @@ class SdlFrontEnd final : public Host {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* scaled_ = nullptr;  // the page at a whole multiple, for scales between
+  int scaled_multiple_ = 0;
+  Placement placement_;
   // Set once by open(), before the game thread starts.
   Uint32 wake_event_ = 0;
   std::atomic<bool> game_stopped_{false};
@@ -101,6 +116,8 @@ class SdlFrontEnd final : public Host {
   std::optional<double> last_frame_ms_;  // when a frame of the platform was last shown
   int wake_fd_ = -1;                     // wakes the game thread's waits
   bool full_screen_ = false;
+  int pending_switches_ = 0;  // Alt+Enter presses not carried out yet
+  bool managed_ = false;      // a window manager frames the window
   int windowed_x_ = 0;
   int windowed_y_ = 0;
   std::string applied_title_;
