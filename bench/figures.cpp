@@ -1,13 +1,14 @@
 // The figures of the README's Performance section, measured on the real
-// binary in a real X window (Xvfb): processor time while the game idles on
-// its screens, the time from a key press to the frame that shows it, the
-// time from start to the first frame of the prologue, peak memory.
+// binary in a real X window (Xvfb): wake-ups and processor time while the
+// game idles on its screens, the time from a key press to the frame that
+// shows it, the time to the first frame of the prologue, peak memory.
 #include <dirent.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,27 +20,60 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// CPU time of every thread of the process, in seconds, to the nanosecond.
-double process_cpu_seconds(pid_t pid) {
-  double total = 0;
+double ms_between(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// What every thread of the process has used so far: CPU seconds (to the
+// nanosecond) and the times it went to sleep of its own accord.
+struct Usage {
+  double cpu_seconds = 0;
+  long wakeups = 0;
+};
+
+Usage process_usage(pid_t pid) {
+  Usage usage;
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
   if (DIR* dir = opendir(tasks.c_str())) {
     while (dirent* entry = readdir(dir)) {
       if (entry->d_name[0] == '.') continue;
-      std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+      const std::string task = tasks + "/" + entry->d_name;
+      std::ifstream stat(task + "/schedstat");
       double ns = 0;
-      if (stat >> ns) total += ns / 1e9;
+      if (stat >> ns) usage.cpu_seconds += ns / 1e9;
+      std::ifstream status(task + "/status");
+      for (std::string line; std::getline(status, line);)
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0) usage.wakeups += std::stol(line.substr(24));
     }
     closedir(dir);
   }
-  return total;
+  return usage;
 }
 
-double idle_percent(e2e::Game& game, double seconds) {
+struct Idle {
+  double cpu_percent;
+  double wakeups_per_second;
+};
+
+Idle idle_on(e2e::Game& game, double seconds) {
   std::this_thread::sleep_for(1s);
-  const double before = process_cpu_seconds(game.pid());
+  const Usage before = process_usage(game.pid());
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  return 100.0 * (process_cpu_seconds(game.pid()) - before) / seconds;
+  const Usage after = process_usage(game.pid());
+  return {100.0 * (after.cpu_seconds - before.cpu_seconds) / seconds,
+          static_cast<double>(after.wakeups - before.wakeups) / seconds};
+}
+
+struct Spread {
+  double median, p90, max;
+};
+
+Spread spread_of(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  const auto at = [&](double q) {
+    return samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1))];
+  };
+  return {at(0.5), at(0.9), samples.back()};
 }
 
 const std::string prologue_last_row = " Press 'Enter' to Begin Your Descent into the Vorthandrelmiquax.";
@@ -50,66 +84,73 @@ int main() {
   e2e::XServer x;
   const double seconds = 10;
 
-  // Start to the first shown frame of the prologue: the whole prologue is
-  // drawn before the first frame is shown, so its last row lighting up marks
-  // that frame.
-  std::vector<double> start_ms;
-  for (int i = 0; i < 7; ++i) {
+  // The whole prologue is drawn before the first frame is shown, so its
+  // last row lighting up marks that frame.
+  std::vector<double> start_ms, mapped_ms;
+  for (int i = 0; i < 9; ++i) {
     e2e::Game game(x);
-    while (!game.row_is_lit(23) && Clock::now() - game.started() < 10s) std::this_thread::sleep_for(1ms);
-    start_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - game.started()).count());
+    while (!game.row_is_lit(23) && Clock::now() - game.started() < 10s) std::this_thread::sleep_for(200us);
+    const auto shown = Clock::now();
+    start_ms.push_back(ms_between(game.started(), shown));
+    mapped_ms.push_back(ms_between(game.window_seen(), shown));
     if (e2e::row_of(game.capture(), 23) != prologue_last_row) std::printf("the first frame is not the prologue\n");
     game.close_window();
     game.wait_exit();
   }
-  std::sort(start_ms.begin(), start_ms.end());
 
   e2e::Game game(x);
   game.wait_for_row(23, prologue_last_row, 10'000);
-  const double prologue_cpu = idle_percent(game, seconds);
+  const Idle prologue = idle_on(game, seconds);
   game.key("Return Return");
   game.wait_for_row(16, "If you are stuck just type HELP.");
-  const double prompt_cpu = idle_percent(game, seconds);
+  const Idle prompt = idle_on(game, seconds);
 
-  // Key press to the frame that shows the letter (echo one frame after the
-  // frame that takes the key): polled as fast as the window can be read.
+  // Key press to the frame that shows the letter (the echo comes one frame
+  // after the frame that takes the key), at a random moment of the frame.
+  std::mt19937 random(2026);
+  std::uniform_int_distribution<int> phase_us(0, 100'000);
   std::vector<double> latency_ms;
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < 40; ++i) {
+    std::this_thread::sleep_for(150ms + std::chrono::microseconds(phase_us(random)));
     const std::string before = e2e::row_of(game.capture(), 23);
     const auto pressed = Clock::now();
     game.key("x", 0);
-    for (;;) {
-      if (e2e::row_of(game.capture(), 23) != before) break;
-      if (Clock::now() - pressed > 2s) break;
+    while (e2e::row_of(game.capture(), 23) == before && Clock::now() - pressed < 2s) {
     }
-    latency_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - pressed).count());
-    std::this_thread::sleep_for(200ms);
+    latency_ms.push_back(ms_between(pressed, Clock::now()));
+    if (i % 20 == 19) {
+      game.key("Return");  // a fresh prompt before the line runs long
+      game.wait_until_still();
+    }
   }
-  std::sort(latency_ms.begin(), latency_ms.end());
-  game.key("Return");
-  game.wait_until_still();
 
   game.type("help");
   game.key("Return");
   game.wait_for_row(18, "PRESS ANY KEY...");
-  const double help_cpu = idle_percent(game, seconds);
+  const Idle help = idle_on(game, seconds);
   game.key("space space");
   game.wait_for_row(16, "If you are stuck just type HELP.");
 
   game.type("quit");
   game.key("Return");
   game.wait_for_row(30, "Press any key to continue");
-  const double end_cpu = idle_percent(game, seconds);
+  const Idle end = idle_on(game, seconds);
   const long peak_kb = game.peak_rss_kb();
   game.key("space");
   const auto code = game.wait_exit();
 
-  std::printf("start to first prologue frame: median %.0f ms (of %zu, %.0f to %.0f)\n", start_ms[start_ms.size() / 2],
-              start_ms.size(), start_ms.front(), start_ms.back());
-  std::printf("process CPU, %.0f s idle: prologue %.2f %%, prompt %.2f %%, help screen %.2f %%, end prompt %.2f %%\n",
-              seconds, prologue_cpu, prompt_cpu, help_cpu, end_cpu);
-  std::printf("key press to the frame that shows it: median %.0f ms, worst %.0f ms (of %zu; a frame is 33 ms)\n",
-              latency_ms[latency_ms.size() / 2], latency_ms.back(), latency_ms.size());
+  const Spread start = spread_of(start_ms), mapped = spread_of(mapped_ms), latency = spread_of(latency_ms);
+  std::printf("start to first prologue frame: median %.1f ms, max %.1f ms (of %zu)\n", start.median, start.max,
+              start_ms.size());
+  std::printf("window mapped to first prologue frame: median %.1f ms, max %.1f ms\n", mapped.median, mapped.max);
+  std::printf("idle %.0f s, CPU and wake-ups a second (all threads):\n", seconds);
+  const std::pair<const char*, Idle> screens[] = {
+      {"prologue", prologue}, {"prompt", prompt}, {"help screen", help}, {"end prompt", end}};
+  for (const auto& [name, idle] : screens)
+    std::printf("  %-12s %.3f %% of a core, %.1f wake-ups/s\n", name, idle.cpu_percent, idle.wakeups_per_second);
+  std::printf(
+      "key press to the frame that shows it: median %.0f ms, p90 %.0f ms, max %.0f ms (of %zu; a frame is 33 ms)\n",
+      latency.median, latency.p90, latency.max, latency_ms.size());
   std::printf("peak resident memory: %ld kB\n", peak_kb);
   std::printf("exit code: %d\n", code ? *code : -1);
   return code == 0 ? 0 : 1;

@@ -2,7 +2,7 @@
 # Installs the Debian packages the game and its tests need, if missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev console-data libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xdotool x11-apps x11-xserver-utils faketime)
+          libbenchmark-dev xvfb xdotool x11-apps x11-xserver-utils faketime openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

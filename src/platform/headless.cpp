@@ -5,8 +5,8 @@
 namespace platform {
 
 namespace {
-constexpr double display_tick_ms = 32;
 constexpr double default_idle_end_ms = 10 * 60 * 1000.0;
+constexpr double never = std::numeric_limits<double>::infinity();
 }  // namespace
 
 HeadlessFrontEnd::HeadlessFrontEnd(double time_of_day) : time_of_day_(time_of_day), platform_(*this) {}
@@ -71,15 +71,19 @@ const ScreenPage& HeadlessFrontEnd::last_frame() const {
   return frames_.empty() ? blank : frames_.back().page;
 }
 
-// Delivers, in time order, every key, display tick and end that falls due
-// up to the target time; keys go before a tick of the same moment.
+double HeadlessFrontEnd::next_due() const {
+  const double event_at = next_event_ < script_.size() ? script_[next_event_].at_ms : never;
+  return std::min({event_at, frame_due_ms_.value_or(never), stop_at_ms_});
+}
+
+// Delivers, in time order, every key, automatic frame and end that falls
+// due up to the target time; keys go before a frame of the same moment.
 void HeadlessFrontEnd::advance_to(double target_ms) {
   for (;;) {
-    const double event_at =
-        next_event_ < script_.size() ? script_[next_event_].at_ms : std::numeric_limits<double>::infinity();
-    const double tick_at = static_cast<double>(next_tick_) * display_tick_ms;
-    const double next = std::min({event_at, tick_at, stop_at_ms_});
-    if (next > target_ms) break;
+    const double event_at = next_event_ < script_.size() ? script_[next_event_].at_ms : never;
+    const double frame_at = frame_due_ms_.value_or(never);
+    const double next = std::min({event_at, frame_at, stop_at_ms_});
+    if (next > target_ms || next == never) break;
     now_ms_ = std::max(now_ms_, next);
     if (event_at == next) {
       const Event event = script_[next_event_++];
@@ -94,12 +98,13 @@ void HeadlessFrontEnd::advance_to(double target_ms) {
           clock_jump_s_ += event.seconds;
           break;
       }
-    } else if (tick_at == next) {
-      ++next_tick_;
-      const bool requested = platform_.inspect([](auto&&, auto&&, auto&&, int flag) { return flag == -1; });
-      if (auto page = platform_.display_tick()) record(*page, requested);
+    } else if (frame_at == next) {
+      frame_due_ms_.reset();
+      last_frame_ms_ = now_ms_;
+      ++automatic_frames_;
+      if (auto frame = platform_.display_tick()) record(frame->page, frame->ends_display_frame);
     } else {
-      stop_at_ms_ = std::numeric_limits<double>::infinity();
+      stop_at_ms_ = never;
       platform_.request_shutdown();
     }
   }
@@ -108,18 +113,25 @@ void HeadlessFrontEnd::advance_to(double target_ms) {
 
 void HeadlessFrontEnd::sleep_ms(double ms) { advance_to(now_ms_ + ms); }
 
-void HeadlessFrontEnd::wait(std::unique_lock<std::mutex>& lock, std::condition_variable&) {
-  const double event_at =
-      next_event_ < script_.size() ? script_[next_event_].at_ms : std::numeric_limits<double>::infinity();
-  const double tick_at = static_cast<double>(next_tick_) * display_tick_ms;
-  const double next = std::min({event_at, tick_at, stop_at_ms_});
+void HeadlessFrontEnd::wait(std::unique_lock<std::mutex>& lock, std::optional<double> until_ms) {
+  const double next = std::min(next_due(), until_ms.value_or(never));
+  ++waits_;
   lock.unlock();
   advance_to(next);
   lock.lock();
 }
 
+void HeadlessFrontEnd::frame_wanted() {
+  if (frame_due_ms_) return;
+  // The first frame at once; after that at most one a display period.
+  frame_due_ms_ = last_frame_ms_ ? std::max(now_ms_, *last_frame_ms_ + display_period_ms) : now_ms_;
+}
+
 void HeadlessFrontEnd::frame_handed_over() {
-  if (auto page = platform_.take_handed_frame()) record(*page, true);
+  if (auto page = platform_.take_handed_frame()) {
+    last_frame_ms_ = now_ms_;
+    record(*page, true);
+  }
 }
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
 // The headless front end: a virtual clock on the game's own thread. Every
-// sleep and wait jumps straight to the next thing that happens (a scripted
-// key, a display tick every 32 ms, the scripted end); frames that change
-// what the window would show are recorded with their time.
+// wait jumps straight to the next thing that happens (a scripted key, an
+// automatic frame the platform asked for, the end of a timed wait, the
+// scripted end); frames that change what the window would show are
+// recorded with their time.
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +46,14 @@ class HeadlessFrontEnd final : public Host {
   // Runs the game; returns its exit code.
   int run(const std::function<void()>& game);
 
+  // Lets virtual time pass, delivering what falls due meanwhile.
+  void sleep_ms(double ms);
+
   double now_ms() override { return now_ms_; }
   double local_time_of_day() override { return time_of_day_ + clock_jump_s_; }
-  void sleep_ms(double ms) override;
-  void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& changed) override;
+  void wait(std::unique_lock<std::mutex>& lock, std::optional<double> until_ms) override;
+  void notify() override {}
+  void frame_wanted() override;
   void frame_handed_over() override;
   void window_changed() override {}
   void game_stopped() override { stopped_ = true; }
@@ -57,6 +63,10 @@ class HeadlessFrontEnd final : public Host {
   // Called for every recorded frame.
   std::function<void(const ShownFrame&)> on_frame;
   bool stopped() const { return stopped_; }
+  // How often the game thread blocked, and how many automatic frames the
+  // platform asked for: what a real window would be woken for.
+  int waits() const { return waits_; }
+  int automatic_frames_taken() const { return automatic_frames_; }
 
   static KeyInput letter(char c);
   static KeyInput named(Key key);
@@ -68,6 +78,7 @@ class HeadlessFrontEnd final : public Host {
     KeyInput input;
     double seconds = 0;
   };
+  double next_due() const;
   void advance_to(double target_ms);
   void record(const ScreenPage& page, bool on_demand);
 
@@ -75,12 +86,15 @@ class HeadlessFrontEnd final : public Host {
   double clock_jump_s_ = 0;
   Platform platform_;
   double now_ms_ = 0;
-  long next_tick_ = 1;
+  std::optional<double> frame_due_ms_;   // an automatic frame the platform asked for
+  std::optional<double> last_frame_ms_;  // when the last frame was taken
   double stop_at_ms_ = std::numeric_limits<double>::infinity();
   std::vector<Event> script_;
   std::size_t next_event_ = 0;
   std::vector<ShownFrame> frames_;
   bool stopped_ = false;
+  int waits_ = 0;
+  int automatic_frames_ = 0;
 };
 
 }  // namespace platform

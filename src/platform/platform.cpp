@@ -22,9 +22,32 @@ int Platform::run_game(const std::function<void()>& game) {
   return exit_code;
 }
 
-void Platform::wait_for(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done) {
-  while (!done()) host_.wait(lock, changed_);
+void Platform::notify() { host_.notify(); }
+
+void Platform::wait_for(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done,
+                        std::optional<double> until_ms) {
+  while (!done()) {
+    if (until_ms && host_.now_ms() >= *until_ms) return;
+    // The game thread is about to block: whatever it drew is complete, so
+    // this is when automatic display shows a page that changed.
+    if (auto_display_ != 0 && !frame_wanted_ && (!last_given_ || *last_given_ != screen_.page(0)) && want_frame(lock))
+      continue;
+    host_.wait(lock, until_ms);
+  }
 }
+
+bool Platform::want_frame(std::unique_lock<std::mutex>& lock) {
+  if (frame_wanted_) return false;
+  frame_wanted_ = true;
+  lock.unlock();
+  host_.frame_wanted();
+  lock.lock();
+  return true;
+}
+
+// The one way automatic display comes back on; the page is shown when the
+// game thread next waits.
+void Platform::switch_auto_display_on() { auto_display_ = 1; }
 
 // Pause holds the game thread here until the key that ends it; once
 // shutdown has begun the game thread stops here for good.
@@ -123,9 +146,7 @@ void Platform::display_frame() {
   if (auto_display_ != 0) {
     // Wait for the display's next frame, which turns automatic display off.
     auto_display_ = -1;
-    lock.unlock();
-    host_.display_ticks_needed();
-    lock.lock();
+    want_frame(lock);
     wait_for(lock, [this] { return auto_display_ == 0 || shutting_down_; });
     if (shutting_down_) throw ProgramStop{0};
     return;
@@ -141,10 +162,7 @@ void Platform::display_frame() {
 void Platform::enable_auto_display() {
   std::unique_lock lock(mutex_);
   service(lock);
-  const bool was_off = auto_display_ == 0;
-  auto_display_ = 1;
-  lock.unlock();
-  if (was_off) host_.display_ticks_needed();
+  switch_auto_display_on();
 }
 
 std::string Platform::read_key_char() {
@@ -184,33 +202,30 @@ double Platform::read_time_of_day(double accuracy) {
   return round_to_accuracy(time_of_day_at_start_ + elapsed_ms / 1000.0, accuracy);
 }
 
+// One wait a frame, which Pause and closing end at once.
 void Platform::limit_frame_rate(int rate) {
-  statement_check();
+  std::unique_lock lock(mutex_);
+  service(lock);
   const auto until = pacer_.begin(host_.now_ms(), rate);
   if (!until) return;
-  for (double now = host_.now_ms(); now < *until; now = host_.now_ms()) {
-    host_.sleep_ms(std::min(9.0, *until - now));
-    statement_check();
+  while (host_.now_ms() < *until) {
+    wait_for(
+        lock, [this] { return paused_ || shutting_down_; }, *until);
+    service(lock);
   }
   pacer_.finish(host_.now_ms(), rate);
 }
 
 void Platform::end_program() {
-  {
-    std::unique_lock lock(mutex_);
-    service(lock);
-    screen_.set_text_region(page_rows, page_rows);
-    screen_.print_text("", true);
-    screen_.print_text("Press any key to continue", false);
-    chars_.clear();
-    auto_display_ = 1;
-  }
+  std::unique_lock lock(mutex_);
+  service(lock);
+  screen_.set_text_region(page_rows, page_rows);
+  screen_.print_text("", true);
+  screen_.print_text("Press any key to continue", false);
+  chars_.clear();
+  switch_auto_display_on();
   // Pause is not serviced here: only shutdown and a new key end the wait.
-  for (;;) {
-    host_.sleep_ms(100);
-    std::unique_lock lock(mutex_);
-    if (shutting_down_ || !chars_.pop().empty()) break;
-  }
+  wait_for(lock, [this] { return shutting_down_ || !chars_.empty(); });
   throw ProgramStop{0};
 }
 
@@ -224,7 +239,7 @@ KeyAction Platform::on_key(const KeyInput& input) {
   switch (meaning.action) {
     case KeyAction::shut_down:
       shutting_down_ = true;
-      changed_.notify_all();
+      notify();
       return KeyAction::none;
     case KeyAction::toggle_full_screen:
       return KeyAction::toggle_full_screen;
@@ -236,42 +251,46 @@ KeyAction Platform::on_key(const KeyInput& input) {
     // the repeats of a held key leave the game paused.
     if (input.key != Key::pause && !input.repeat) {
       paused_ = false;
-      changed_.notify_all();
+      notify();
     }
     return KeyAction::none;
   }
   if (meaning.action == KeyAction::pause) {
     paused_ = true;
+    notify();  // the frame pacer's wait ends, and the game is held at once
     return KeyAction::none;
   }
-  if (meaning.code == 0 && meaning.char_key.empty()) return KeyAction::none;
-  events_.push(meaning.code);
-  chars_.push(meaning.char_key);
-  ++presses_;
-  changed_.notify_all();
+  const bool queued = meaning.code != 0 || !meaning.char_key.empty();
+  if (queued) {
+    events_.push(meaning.code);
+    chars_.push(meaning.char_key);
+  }
+  // Every new press counts for sleep_until_key, also one of a key that gives
+  // nothing to queue; a held key's repeats count only where they queue.
+  if (queued || !input.repeat) {
+    ++presses_;
+    notify();
+  }
   return KeyAction::none;
 }
 
 void Platform::request_shutdown() {
   std::lock_guard lock(mutex_);
   shutting_down_ = true;
-  changed_.notify_all();
+  notify();
 }
 
-std::optional<ScreenPage> Platform::display_tick() {
+std::optional<AutoFrame> Platform::display_tick() {
   std::lock_guard lock(mutex_);
+  frame_wanted_ = false;
   if (auto_display_ == 0) return std::nullopt;
-  if (auto_display_ == -1) {
+  const bool ends_display_frame = auto_display_ == -1;
+  if (ends_display_frame) {
     auto_display_ = 0;
-    changed_.notify_all();
+    notify();
   }
   last_given_ = screen_.page(0);
-  return last_given_;
-}
-
-bool Platform::needs_display_ticks() {
-  std::lock_guard lock(mutex_);
-  return auto_display_ != 0 || shutting_down_;
+  return AutoFrame{*last_given_, ends_display_frame};
 }
 
 std::optional<ScreenPage> Platform::take_handed_frame() {

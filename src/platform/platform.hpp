@@ -3,7 +3,6 @@
 // pacer, automatic display, pause and shutdown. The game thread calls the
 // operations; the front end feeds keys and takes frames. One mutex guards
 // everything both sides touch; waits are untimed and woken by notification.
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -24,6 +23,12 @@ namespace platform {
 // the game catches it; only the top of the game thread does.
 struct ProgramStop {
   int exit_code;
+};
+
+struct AutoFrame {
+  ScreenPage page;
+  // This frame ends the wait of display_frame.
+  bool ends_display_frame = false;
 };
 
 struct WindowIcon {
@@ -70,13 +75,11 @@ class Platform {
   KeyAction on_key(const KeyInput& input);
   // The window closed (close box, Alt+F4 from the window manager, a signal).
   void request_shutdown();
-  // A display tick, about every 32 ms: the frame to show, if any.
-  std::optional<ScreenPage> display_tick();
+  // The frame automatic display shows now, after the front end was told
+  // that one is wanted; nothing while automatic display is off.
+  std::optional<AutoFrame> display_tick();
   // The frame display_frame handed over, if one waits.
   std::optional<ScreenPage> take_handed_frame();
-  // Whether display ticks do anything now: false while frames come only
-  // from display_frame, so the front end may sleep until woken.
-  bool needs_display_ticks();
   std::string window_title();
   WindowIcon window_icon();
   bool shutting_down();
@@ -91,11 +94,19 @@ class Platform {
 
  private:
   void service(std::unique_lock<std::mutex>& lock);
-  void wait_for(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done);
+  // Blocks the game thread until `done`, or until the clock reaches
+  // `until_ms`; tells the front end first when automatic display has a
+  // page it has not shown.
+  void wait_for(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done,
+                std::optional<double> until_ms = std::nullopt);
+  // Asks the front end for an automatic frame; false if one was asked for
+  // already. Unlocks while it tells the front end.
+  bool want_frame(std::unique_lock<std::mutex>& lock);
+  void switch_auto_display_on();
+  void notify();
 
   Host& host_;
   std::mutex mutex_;
-  std::condition_variable changed_;
   TextScreen screen_;
   KeyEventQueue events_;
   KeyCharQueue chars_;
@@ -104,6 +115,7 @@ class Platform {
   int auto_display_ = 1;  // 1 on, 0 off, -1 while display_frame waits for a frame
   std::optional<ScreenPage> handed_frame_;
   std::optional<ScreenPage> last_given_;  // the last frame given to the front end
+  bool frame_wanted_ = false;             // the front end was told, and has not taken it yet
   bool paused_ = false;
   bool shutting_down_ = false;
   std::uint64_t presses_ = 0;  // key presses that reached a queue

@@ -104,6 +104,22 @@ void need_size(Game& game, int width, int height) {
   }
 }
 
+// The window's size once it has not changed for a second.
+std::pair<int, int> settled_size(Game& game) {
+  const auto end = std::chrono::steady_clock::now() + 15s;
+  std::pair<int, int> size{game.window_width(), game.window_height()};
+  auto since = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - since < 1s && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(20ms);
+    const std::pair<int, int> now{game.window_width(), game.window_height()};
+    if (now != size) {
+      size = now;
+      since = std::chrono::steady_clock::now();
+    }
+  }
+  return size;
+}
+
 }  // namespace
 
 TEST(FullScreen, AltEnterFillsTheScreenAndComesBackTheSamePage) {
@@ -129,6 +145,78 @@ TEST(FullScreen, AltEnterFillsTheScreenAndComesBackTheSamePage) {
   const Page back = game.wait_until_still();
   EXPECT_EQ(back.undecodable, 0) << screen_of(back);
   EXPECT_EQ(without_torch(back), without_torch(full));
+  game.close_window();
+  EXPECT_EQ(need_exit(game), 0);
+}
+
+// Alt+Enter pressed fast and often, Alt held down throughout or pressed
+// with each Enter: the typed line is never submitted, and the window ends
+// in the state the number of presses gives.
+TEST(FullScreen, AFloodOfAltEnterNeverTypesEnterAndEndsAsThePressesSay) {
+  XServer x;
+  Game game(x);
+  leave_prologue(game);
+  game.type("n", key_pace_ms);
+  need(game, "the echo", [](const Page& page) { return prompt_of(page) == "> N"; });
+  int total = 0;
+  for (const auto& [presses, alt_held] : {std::pair{21, false}, std::pair{30, true}, std::pair{25, true}}) {
+    SCOPED_TRACE(std::to_string(presses) + (alt_held ? " with Alt held" : ""));
+    std::string keys;
+    for (int i = 0; i < presses; ++i) keys += alt_held ? " Return" : " alt+Return";
+    if (alt_held) game.key_down("alt");
+    game.key(keys, 20);
+    if (alt_held) game.key_up("alt");
+    total += presses;
+    const bool full = total % 2 == 1;
+    EXPECT_EQ(settled_size(game), full ? std::pair(1024, 768) : std::pair(640, 480));
+    const Page still = game.wait_until_still(500, 10'000);
+    EXPECT_EQ(prompt_of(still), "> N") << screen_of(still);
+  }
+  game.close_window();
+  EXPECT_EQ(need_exit(game), 0);
+}
+
+// The most common laptop screen: full screen fills 1024 x 768 of its
+// 1366 x 768, scaled by 1.6, and the page reads back cell for cell.
+TEST(FullScreen, On1366By768FillsTheLargest4By3AreaAndShowsTheSamePage) {
+  XServer x("1366x768");
+  Game game(x);
+  leave_prologue(game);
+  game.type("n", key_pace_ms);
+  const Page windowed = need(game, "the echo", [](const Page& page) { return prompt_of(page) == "> N"; });
+  game.key("alt+Return", key_pace_ms);
+  need_size(game, 1366, 768);
+  const Page full = game.wait_until_still();
+  EXPECT_EQ(full.undecodable, 0) << screen_of(full);
+  EXPECT_EQ(without_torch(full), without_torch(windowed));
+  game.close_window();
+  EXPECT_EQ(need_exit(game), 0);
+}
+
+// Under a window manager, which frames the window and keeps its place:
+// every way back from full screen puts the window exactly where it was,
+// after single round trips and after a burst of presses.
+TEST(FullScreen, UnderAWindowManagerComesBackToTheSamePlace) {
+  XServer x("1024x768", "openbox");
+  Game game(x);
+  leave_prologue(game);
+  const auto place = game.window_position();
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    game.key("alt+Return", key_pace_ms);
+    need_size(game, 1024, 768);
+    game.key("alt+Return", key_pace_ms);
+    need_size(game, 640, 480);
+    EXPECT_EQ(settled_size(game), std::pair(640, 480));
+    EXPECT_EQ(game.window_position(), place);
+  }
+  std::string burst;
+  for (int i = 0; i < 20; ++i) burst += " alt+Return";
+  game.key(burst, 30);
+  EXPECT_EQ(settled_size(game), std::pair(640, 480));
+  EXPECT_EQ(game.window_position(), place);
+  const Page back = game.wait_until_still();
+  EXPECT_EQ(prompt_of(back), ">") << screen_of(back);  // nothing typed, nothing submitted
   game.close_window();
   EXPECT_EQ(need_exit(game), 0);
 }

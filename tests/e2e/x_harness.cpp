@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/sdl/placement.hpp"
+
 namespace e2e {
 namespace {
 
@@ -28,6 +30,27 @@ int ignore_x_error(Display*, XErrorEvent*) { return 0; }
 // Starts a program with stdin and stdout on /dev/null; stderr stays, for
 // the program's own messages. `own_group` gives it a process group of its
 // own, so that it can be killed together with what it starts.
+// Reads the page out of a window of any size, as the game places it there:
+// each pixel of the page at the middle of its place in the window. A page
+// scaled by a fraction blends the pixels across a glyph's edge, so a pixel
+// counts as lit above a quarter of full brightness.
+class PageSampler {
+ public:
+  PageSampler(int width, int height) : place_(platform::sdl::place_page(width, height)) {}
+  int x(int page_x) const { return along(page_x, place_.x, place_.width, platform::screen_width_pixels); }
+  int y(int page_y) const { return along(page_y, place_.y, place_.height, platform::screen_height_pixels); }
+  bool lit(std::uint32_t rgb) const {
+    if (place_.whole()) return (rgb & 0xFFFFFFu) != 0;
+    return (rgb >> 16 & 0xFF) >= 0x40 || (rgb >> 8 & 0xFF) >= 0x40 || (rgb & 0xFF) >= 0x40;
+  }
+
+ private:
+  static int along(int page, int offset, int length, int page_length) {
+    return offset + static_cast<int>((2L * page + 1) * length / (2L * page_length));
+  }
+  platform::sdl::Placement place_;
+};
+
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,
             bool own_group = false) {
   const pid_t pid = fork();
@@ -82,7 +105,7 @@ std::string screen_of(const Page& page) {
   return out;
 }
 
-XServer::XServer() {
+XServer::XServer(const std::string& screen, const std::string& window_manager) {
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   pid_ = fork();
@@ -93,7 +116,8 @@ XServer::XServer() {
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
     const std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset",
+    const std::string geometry = screen + "x24";
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", geometry.c_str(), "-nolisten", "tcp", "-noreset",
            static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -104,9 +128,37 @@ XServer::XServer() {
   close(fds[0]);
   if (number.empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
   display_ = ":" + number;
+  if (window_manager.empty()) return;
+  window_manager_ = spawn({window_manager}, {{"DISPLAY", display_}}, true);
+  // The window manager runs once it has named itself on the root window.
+  Display* x = XOpenDisplay(display_.c_str());
+  if (!x) throw std::runtime_error("cannot open display " + display_);
+  const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+  bool running = false;
+  for (int i = 0; i < 500 && !running; ++i) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    running = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type, &format, &items,
+                                 &left, &data) == Success &&
+              items > 0;
+    if (data) XFree(data);
+    if (!running) std::this_thread::sleep_for(10ms);
+  }
+  XCloseDisplay(x);
+  if (!running) throw std::runtime_error(window_manager + " did not start");
 }
 
 XServer::~XServer() {
+  if (window_manager_ > 0) {
+    kill(-window_manager_, SIGTERM);
+    std::optional<int> code;
+    if (!wait_pid(window_manager_, code, 3000ms)) {
+      kill(-window_manager_, SIGKILL);
+      waitpid(window_manager_, nullptr, 0);
+    }
+  }
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     std::optional<int> code;
@@ -130,6 +182,7 @@ Game::Game(const XServer& server, const std::string& faketime) : display_(server
     if (!x_) std::this_thread::sleep_for(10ms);
   }
   if (x_) window_ = find_window(10'000);
+  window_seen_ = std::chrono::steady_clock::now();
   if (!window_) {
     // No destructor runs for an object not made: end the game here.
     const std::string failure = x_ ? "the game's window did not appear" : "cannot open display " + display_;
@@ -162,29 +215,38 @@ pid_t Game::pid() const {
   return children >> child ? child : pid_;
 }
 
+namespace {
+
+// The mapped window of the game's title below `parent`, looking into the
+// frames a window manager puts around its windows.
+Window find_titled(Display* x, Window parent, int depth) {
+  Window root = 0, up = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(x, parent, &root, &up, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    if (XFetchName(x, children[i], &name) && name) {
+      const bool ours = std::strncmp(name, "Vorthandrelmiquax", 17) == 0;
+      XFree(name);
+      XWindowAttributes attributes;
+      if (ours && XGetWindowAttributes(x, children[i], &attributes) && attributes.map_state == IsViewable)
+        found = children[i];
+    }
+    if (!found && depth > 0) found = find_titled(x, children[i], depth - 1);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+}  // namespace
+
 unsigned long Game::find_window(int timeout_ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   while (std::chrono::steady_clock::now() < end) {
-    Window root = DefaultRootWindow(dpy(x_)), parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(dpy(x_), root, &root, &parent, &children, &count)) {
-      for (unsigned int i = 0; i < count; ++i) {
-        char* name = nullptr;
-        XWindowAttributes attributes;
-        if (XFetchName(dpy(x_), children[i], &name) && name) {
-          const bool ours = std::strncmp(name, "Vorthandrelmiquax", 17) == 0;
-          XFree(name);
-          if (ours && XGetWindowAttributes(dpy(x_), children[i], &attributes) && attributes.map_state == IsViewable) {
-            const Window found = children[i];
-            XFree(children);
-            return found;
-          }
-        }
-      }
-      if (children) XFree(children);
-    }
+    if (const Window found = find_titled(dpy(x_), DefaultRootWindow(dpy(x_)), 2)) return found;
     if (!running()) return 0;
-    std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(1ms);
   }
   return 0;
 }
@@ -227,6 +289,13 @@ int Game::window_height() {
   return attributes.height;
 }
 
+std::pair<int, int> Game::window_position() {
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(dpy(x_), window_, DefaultRootWindow(dpy(x_)), 0, 0, &x, &y, &child);
+  return {x, y};
+}
+
 Page Game::capture() {
   XImage* image = nullptr;
   int width = 0, height = 0;
@@ -242,9 +311,9 @@ Page Game::capture() {
     if (!image && attempt == 20) throw std::runtime_error("cannot read the window");
     if (!image) std::this_thread::sleep_for(10ms);
   }
-  const int x0 = (width - platform::screen_width_pixels) / 2, y0 = (height - platform::screen_height_pixels) / 2;
+  const PageSampler sample(width, height);
   Page page = platform::sdl::decode_page([&](int x, int y) -> std::uint32_t {
-    return static_cast<std::uint32_t>(XGetPixel(image, x0 + x, y0 + y)) & 0xFFFFFFu;
+    return sample.lit(static_cast<std::uint32_t>(XGetPixel(image, sample.x(x), sample.y(y)))) ? 0xFFFFFFu : 0u;
   });
   XDestroyImage(image);
   return page;
@@ -253,14 +322,16 @@ Page Game::capture() {
 bool Game::row_is_lit(int row) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(dpy(x_), window_, &attributes)) return false;
-  const int x0 = (attributes.width - platform::screen_width_pixels) / 2;
-  const int y0 = (attributes.height - platform::screen_height_pixels) / 2 + (row - 1) * platform::cell_height;
-  XImage* image =
-      XGetImage(dpy(x_), window_, x0, y0, platform::screen_width_pixels, platform::cell_height, AllPlanes, ZPixmap);
+  const PageSampler sample(attributes.width, attributes.height);
+  const int top = sample.y((row - 1) * platform::cell_height);
+  const int bottom = sample.y(row * platform::cell_height - 1);
+  XImage* image = XGetImage(dpy(x_), window_, 0, top, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(bottom - top + 1), AllPlanes, ZPixmap);
   if (!image) return false;
   bool lit = false;
-  for (int y = 0; y < platform::cell_height && !lit; ++y)
-    for (int x = 0; x < platform::screen_width_pixels && !lit; ++x) lit = (XGetPixel(image, x, y) & 0xFFFFFFu) != 0;
+  for (int y = (row - 1) * platform::cell_height; y < row * platform::cell_height && !lit; ++y)
+    for (int x = 0; x < platform::screen_width_pixels && !lit; ++x)
+      lit = sample.lit(static_cast<std::uint32_t>(XGetPixel(image, sample.x(x), sample.y(y) - top)));
   XDestroyImage(image);
   return lit;
 }

@@ -23,7 +23,9 @@ std::string screen_of(const Page& page);
 
 class XServer {
  public:
-  XServer();  // starts Xvfb on a free display
+  // Starts Xvfb on a free display with one screen of the given size, and
+  // the window manager given by its command, if any, once the server runs.
+  explicit XServer(const std::string& screen = "1024x768", const std::string& window_manager = "");
   ~XServer();
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
@@ -31,6 +33,7 @@ class XServer {
 
  private:
   pid_t pid_ = -1;
+  pid_t window_manager_ = -1;
   std::string display_;
 };
 
@@ -51,8 +54,8 @@ class Game {
   void key_down(const std::string& key);
   void key_up(const std::string& key);
 
-  // The window's cells now. The window may be larger than the page (full
-  // screen): the page is read from the middle.
+  // The window's cells now, read from where the page stands in the window
+  // at any size (full screen: the largest 4:3 area, scaled).
   Page capture();
   // Whether any pixel of the row is lit: a cheap look, without decoding.
   bool row_is_lit(int row);
@@ -71,9 +74,11 @@ class Game {
   std::optional<int> wait_exit(int timeout_ms = 3000);
   bool running();
 
-  // Window geometry.
+  // Window geometry; the position is that of the inside of the window, on
+  // the screen.
   int window_width();
   int window_height();
+  std::pair<int, int> window_position();
 
   // The game's process (under faketime not the wrapper's, while the game runs).
   pid_t pid() const;
@@ -82,6 +87,8 @@ class Game {
   // Peak resident memory, in kB.
   long peak_rss_kb();
   std::chrono::steady_clock::time_point started() const { return started_; }
+  // When the harness first saw the game's window mapped, with its title.
+  std::chrono::steady_clock::time_point window_seen() const { return window_seen_; }
 
  private:
   void xdotool(const std::vector<std::string>& args);
@@ -94,6 +101,7 @@ class Game {
   unsigned long window_ = 0;
   void* x_ = nullptr;  // the harness's own X connection
   std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point window_seen_;
 };
 
 // Where the game's binary is (set by the build).

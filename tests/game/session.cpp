@@ -29,7 +29,7 @@ const ScreenPage& Session::shown_at(double ms) const {
   static const ScreenPage blank{};
   const ScreenPage* page = &blank;
   for (const auto& frame : frames())
-    if (frame.at_ms <= ms) page = &frame.page;
+    if (frame.at_ms < ms) page = &frame.page;
   return *page;
 }
 

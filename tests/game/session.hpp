@@ -72,7 +72,8 @@ class Session {
 
   const std::vector<platform::ShownFrame>& frames() const { return fe_.frames(); }
   const ScreenPage& last() const { return fe_.last_frame(); }
-  // The page the window showed at a time.
+  // The page the window showed at a time, before what was scripted for
+  // that moment took effect.
   const ScreenPage& shown_at(double ms) const;
   // The first frame shown whose row holds the text (trailing spaces
   // ignored), or nullptr.

@@ -92,7 +92,7 @@ TEST(WholeGame, TakeTheAmuletWalkToTheEndAndUseIt) {
     EXPECT_EQ(row_of(won, 30), "Press any key to continue");
 
     // Held until one key, which ends the program.
-    EXPECT_GT(s.fe().now_ms(), key_at);
+    EXPECT_GE(s.fe().now_ms(), key_at);
     EXPECT_LE(s.fe().now_ms(), key_at + 150);
     EXPECT_TRUE(s.fe().stopped());
     EXPECT_EQ(world::state().current_location, 186);

@@ -18,17 +18,32 @@ std::string row(const platform::ScreenPage& page, int r) {
 
 }  // namespace
 
-TEST(AutomaticDisplay, ShowsPageZeroEvery32Ms) {
+// The front end is told only when the game waits with a page it has not
+// shown: the first at once, later ones at most one a display period.
+TEST(AutomaticDisplay, ShowsAChangedPageWhenTheGameWaitsAndNothingWhileItStaysTheSame) {
   HeadlessFrontEnd fe;
-  fe.stop_at(1000);
+  fe.tap(10, HeadlessFrontEnd::letter('a'));
+  fe.tap(100, HeadlessFrontEnd::letter('b'));
+  fe.tap(200, HeadlessFrontEnd::named(Key::shift));
+  fe.stop_at(5000);
   const int code = fe.run([] {
     platform::print_text("one", true);
-    platform::current().sleep_until_key();  // nothing comes: runs to the stop
+    platform::wait_key_char();
+    platform::print_text("two", true);
+    platform::wait_key_char();
+    platform::print_text("three", true);
+    platform::sleep_until_key();
+    platform::sleep_until_key();  // the page stays as it was: nothing to show
   });
   EXPECT_EQ(code, 0);
-  ASSERT_EQ(fe.frames().size(), 1u);
-  EXPECT_EQ(fe.frames()[0].at_ms, 32);
+  ASSERT_EQ(fe.frames().size(), 3u);
+  EXPECT_EQ(fe.frames()[0].at_ms, 0);  // the first frame at once
   EXPECT_EQ(row(fe.frames()[0].page, 1), "one");
+  EXPECT_EQ(fe.frames()[1].at_ms, 32);  // one display period after the first
+  EXPECT_EQ(row(fe.frames()[1].page, 2), "two");
+  EXPECT_EQ(fe.frames()[2].at_ms, 100);  // at once: the last frame is long past
+  EXPECT_EQ(row(fe.frames()[2].page, 3), "three");
+  EXPECT_EQ(fe.automatic_frames_taken(), 3);
 }
 
 TEST(AutomaticDisplay, DisplayFrameHandshakeThenFramesOnDemand) {
@@ -45,7 +60,7 @@ TEST(AutomaticDisplay, DisplayFrameHandshakeThenFramesOnDemand) {
   ASSERT_EQ(returned.size(), 1u);
   EXPECT_EQ(returned[0], 0);  // automatic display off
   ASSERT_EQ(fe.frames().size(), 1u);
-  EXPECT_EQ(fe.frames()[0].at_ms, 32);
+  EXPECT_EQ(fe.frames()[0].at_ms, 0);
   EXPECT_EQ(row(fe.frames()[0].page, 2), "");  // nothing after the handshake is shown
 }
 
@@ -53,7 +68,7 @@ TEST(AutomaticDisplay, FramesOnDemandAreShownAtOnceAndEnableTurnsItBackOn) {
   HeadlessFrontEnd fe;
   fe.stop_at(500);
   fe.run([] {
-    platform::display_frame();  // handshake at 32 ms
+    platform::display_frame();  // the first frame: at once
     platform::current().limit_frame_rate(30);
     platform::print_text("now", true);
     platform::display_frame();  // at once, no wait
@@ -62,10 +77,24 @@ TEST(AutomaticDisplay, FramesOnDemandAreShownAtOnceAndEnableTurnsItBackOn) {
     platform::current().sleep_until_key();
   });
   ASSERT_EQ(fe.frames().size(), 3u);
-  EXPECT_EQ(fe.frames()[1].at_ms, 32);
+  EXPECT_EQ(fe.frames()[1].at_ms, 0);
   EXPECT_EQ(row(fe.frames()[1].page, 1), "now");
-  EXPECT_EQ(fe.frames()[2].at_ms, 64);
+  EXPECT_EQ(fe.frames()[2].at_ms, 32);  // one display period after the frame on demand
   EXPECT_EQ(row(fe.frames()[2].page, 2), "later");
+}
+
+// One wait a frame, at the prompt's pace, with no steps in between to look
+// for Pause or closing: they end the wait themselves (see Shutdown below).
+TEST(FramePacer, WaitsOnceAFrame) {
+  HeadlessFrontEnd fe;
+  int waits = -1;
+  fe.run([&] {
+    platform::display_frame();  // frames on demand from here, as at the prompt
+    const int before = fe.waits();
+    for (int i = 0; i < 31; ++i) platform::limit_frame_rate(30);
+    waits = fe.waits() - before;
+  });
+  EXPECT_EQ(waits, 30);  // the first call starts its frame at once
 }
 
 TEST(Pause, HoldsAtTheNextServicePointAndDropsTheKeyThatEndsIt) {
@@ -105,6 +134,7 @@ TEST(Shutdown, StopsTheGameAtItsNextServicePointFromEveryWait) {
     const char* where;
     double close_at;
     std::function<void()> wait;
+    Key key = Key::other;  // pressed at 5 ms, unless other
   };
   const Case cases[] = {
       {"frame pacer", 1000,
@@ -113,17 +143,24 @@ TEST(Shutdown, StopsTheGameAtItsNextServicePointFromEveryWait) {
        }},
       {"key wait", 1000, [] { platform::wait_key_char(); }},
       {"sleep until key", 1000, [] { platform::sleep_until_key(); }},
-      {"display handshake", 10, [] { platform::display_frame(); }},
+      {"display handshake", 10,
+       [] {
+         platform::print_text("shown at once", true);
+         platform::sleep_until_key();
+         platform::display_frame();  // the next automatic frame is due at 32 ms
+       },
+       Key::shift},
       {"paused", 1000,
        [] {
          for (;;) platform::limit_frame_rate(30);
-       }},
+       },
+       Key::pause},
       {"end prompt", 1000, [] { platform::end_program(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);
     HeadlessFrontEnd fe;
-    if (std::string(c.where) == "paused") fe.tap(50, HeadlessFrontEnd::named(Key::pause));
+    if (c.key != Key::other) fe.tap(5, HeadlessFrontEnd::named(c.key));
     fe.close_window(c.close_at);
     bool ran_after = false;
     const int code = fe.run([&] {
@@ -132,7 +169,7 @@ TEST(Shutdown, StopsTheGameAtItsNextServicePointFromEveryWait) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(ran_after);
-    EXPECT_LE(fe.now_ms(), c.close_at + 100);
+    EXPECT_EQ(fe.now_ms(), c.close_at);  // every wait ends at once
   }
 }
 
@@ -163,6 +200,28 @@ TEST(KeyWaits, SleepUntilKeyWakesOnAModifierAndLeavesTheKeyQueued) {
   EXPECT_EQ(woke_at, 100);
   EXPECT_EQ(second_at, 300);
   EXPECT_EQ(key, "k");
+}
+
+// Keys that give nothing to queue are presses all the same: each ends the
+// wait, and the queues stay empty.
+TEST(KeyWaits, SleepUntilKeyWakesOnKeysThatGiveNoCode) {
+  for (const Key key : {Key::scroll_lock, Key::system, Key::keypad_5_without_num_lock, Key::other}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    HeadlessFrontEnd fe;
+    fe.tap(100, HeadlessFrontEnd::named(key));
+    double woke_at = 0;
+    int code = -1;
+    std::string char_key = "unset";
+    fe.run([&] {
+      platform::sleep_until_key();
+      woke_at = fe.now_ms();
+      code = platform::read_key_event();
+      char_key = platform::read_key_char();
+    });
+    EXPECT_EQ(woke_at, 100);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(char_key, "");
+  }
 }
 
 TEST(KeyWaits, WaitKeyCharTakesTheOldestKeyAndIgnoresModifiersAndReleases) {

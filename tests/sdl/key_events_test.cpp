@@ -194,4 +194,16 @@ TEST_F(KeyActions, AltEnterSwitchesFullScreenOncePerPress) {
   EXPECT_EQ(drain(platform()).codes, std::vector<int>{-13});
 }
 
+// A burst of presses handled in one go switches once for an odd count and
+// not at all for an even one.
+TEST_F(KeyActions, ABurstOfAltEnterSwitchesAsItsCountSays) {
+  for (int i = 0; i < 3; ++i) sdl_test::push_press({SDLK_RETURN, KMOD_LALT});
+  front_end.handle_pending_events();
+  EXPECT_TRUE(front_end.full_screen());
+  for (int i = 0; i < 4; ++i) sdl_test::push_press({SDLK_RETURN, KMOD_LALT});
+  front_end.handle_pending_events();
+  EXPECT_TRUE(front_end.full_screen());
+  EXPECT_EQ(drain(platform()).codes, std::vector<int>{});
+}
+
 }  // namespace

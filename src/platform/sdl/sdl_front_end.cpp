@@ -1,6 +1,11 @@
 #include "platform/sdl/sdl_front_end.hpp"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,13 +19,30 @@
 namespace platform::sdl {
 namespace {
 
-constexpr double display_tick_ms = 32;
-
 std::string sdl_error(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
+
+bool given(const char* value) { return value && *value; }
 
 }  // namespace
 
-SdlFrontEnd::SdlFrontEnd() : platform_(*this) {}
+DisplayChoice choose_display(const char* video_driver, const char* x_display, const char* wayland_display) {
+  const std::string x = given(x_display) ? x_display : "";
+  const std::string wayland = given(wayland_display) ? wayland_display : "";
+  if (given(video_driver)) {
+    const std::string driver = video_driver;
+    if (driver == "x11") return {driver, "display '" + x + "'", ""};
+    if (driver == "wayland") return {driver, "Wayland display '" + wayland + "'", ""};
+    return {driver, "the " + driver + " video driver", ""};
+  }
+  // Only the window system whose display the environment names is tried,
+  // so that a missing one says nothing of its own on the way.
+  if (!x.empty() && !wayland.empty()) return {"", "display '" + x + "' or Wayland display '" + wayland + "'", ""};
+  if (!x.empty()) return {"x11", "display '" + x + "'", ""};
+  if (!wayland.empty()) return {"wayland", "Wayland display '" + wayland + "'", ""};
+  return {"", "", "no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set"};
+}
+
+SdlFrontEnd::SdlFrontEnd() : platform_(*this), wake_fd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 SdlFrontEnd::~SdlFrontEnd() {
   if (game_thread_.joinable()) {
@@ -28,6 +50,7 @@ SdlFrontEnd::~SdlFrontEnd() {
     game_thread_.join();
   }
   close();
+  if (wake_fd_ >= 0) ::close(wake_fd_);
 }
 
 bool SdlFrontEnd::open(std::string& error) {
@@ -35,8 +58,19 @@ bool SdlFrontEnd::open(std::string& error) {
   // through a software GL costs more than ten times as much.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  const DisplayChoice choice =
+      choose_display(std::getenv("SDL_VIDEODRIVER"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+  if (!choice.error.empty()) {
+    error = choice.error;
+    return false;
+  }
+  if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && !*asked) unsetenv("SDL_VIDEODRIVER");
+  if (!choice.driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, choice.driver.c_str());
+  errno = 0;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = sdl_error("cannot start SDL video");
+    const int why = errno;
+    error = "cannot open a window on " + choice.display + ": " + SDL_GetError();
+    if (why != 0) error += " (" + std::string(std::strerror(why)) + ")";
     return false;
   }
   sdl_started_ = true;
@@ -45,7 +79,7 @@ bool SdlFrontEnd::open(std::string& error) {
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view driver_name = driver ? driver : "";
   if (!std::getenv("SDL_VIDEODRIVER") && (driver_name == "offscreen" || driver_name == "dummy")) {
-    error = "no display to open a window on";
+    error = "no display to open a window on " + choice.display;
     return false;
   }
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, screen_width_pixels,
@@ -54,7 +88,7 @@ bool SdlFrontEnd::open(std::string& error) {
     error = sdl_error("cannot open the window");
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     error = sdl_error("cannot draw in the window");
     return false;
@@ -70,10 +104,12 @@ bool SdlFrontEnd::open(std::string& error) {
     error = sdl_error("cannot register an event");
     return false;
   }
-  SDL_RenderSetLogicalSize(renderer_, screen_width_pixels, screen_height_pixels);
+  if (wake_fd_ < 0) {
+    error = "cannot make the game thread's wake-up";
+    return false;
+  }
   fit_to_output();
   present(ScreenPage{});
-  next_tick_ms_ = now_ms() + display_tick_ms;
   return true;
 }
 
@@ -103,25 +139,19 @@ void SdlFrontEnd::start_game(const std::function<void()>& game) {
 
 void SdlFrontEnd::pump_once() {
   SDL_Event event;
-  if (!platform_.needs_display_ticks()) {
-    // Frames come only from display_frame now: sleep until an event or a
-    // wake-up comes, instead of ticking for nothing.
-    if (SDL_WaitEvent(&event) == 1) {
-      handle(event);
-      handle_pending_events();
+  int got = 0;
+  if (frame_due_ms_) {
+    const double wait = *frame_due_ms_ - now_ms();
+    if (wait <= 0) {
+      display_tick();
+      return;
     }
-    next_tick_ms_ = now_ms() + display_tick_ms;
-    return;
+    got = SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(std::ceil(wait))));
+  } else {
+    // Nothing to show until the platform says so: sleep until an event.
+    got = SDL_WaitEvent(&event);
   }
-  const double now = now_ms();
-  if (now >= next_tick_ms_) {
-    display_tick();
-    next_tick_ms_ += display_tick_ms;
-    // After a stall, go on from now rather than catch up in a burst.
-    if (next_tick_ms_ <= now) next_tick_ms_ = now + display_tick_ms;
-  }
-  const int timeout = std::max(1, static_cast<int>(std::ceil(next_tick_ms_ - now_ms())));
-  if (SDL_WaitEventTimeout(&event, timeout) == 1) {
+  if (got == 1) {
     handle(event);
     handle_pending_events();
   }
@@ -130,14 +160,31 @@ void SdlFrontEnd::pump_once() {
 void SdlFrontEnd::handle_pending_events() {
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) handle(event);
+  apply_full_screen_switches();
+}
+
+// Alt+Enter presses are counted while events are handled and carried out
+// once the queue is empty: a switch blocks in the window system for a
+// while, and switching again before the window system's answers to the
+// last switch have been handled leaves the window at a size SDL no longer
+// knows. A burst of presses comes down to the one switch its count gives.
+void SdlFrontEnd::apply_full_screen_switches() {
+  const bool switch_now = pending_switches_ % 2 == 1;
+  pending_switches_ = 0;
+  if (switch_now) toggle_full_screen();
 }
 
 void SdlFrontEnd::display_tick() {
-  // Every tick counts, so that a display_frame waiting for one is released;
-  // only a frame that changed is drawn.
-  if (auto page = platform_.display_tick()) show(*page);
+  frame_due_ms_.reset();
+  last_frame_ms_ = now_ms();
+  if (auto frame = platform_.display_tick()) show(frame->page);
   // A frame handed over whose wake-up got lost.
   if (auto handed = platform_.take_handed_frame()) show(*handed);
+}
+
+double SdlFrontEnd::next_frame_time() {
+  const double now = now_ms();
+  return last_frame_ms_ ? std::max(now, *last_frame_ms_ + display_period_ms) : now;
 }
 
 void SdlFrontEnd::show(const ScreenPage& page) {
@@ -150,6 +197,8 @@ int SdlFrontEnd::finish_game() {
 }
 
 void SdlFrontEnd::close() {
+  if (scaled_) SDL_DestroyTexture(scaled_);
+  scaled_ = nullptr;
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -188,7 +237,21 @@ void SdlFrontEnd::redraw() {
   if (!renderer_) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  const SDL_Rect area{placement_.x, placement_.y, placement_.width, placement_.height};
+  if (placement_.whole() || (placement_.multiple > 1 && !scaled_)) {
+    SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+  } else if (placement_.multiple > 1) {
+    // Sharp scaling: a whole multiple first, then smoothly down to the area.
+    SDL_SetRenderTarget(renderer_, scaled_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, scaled_, nullptr, &area);
+  } else {
+    // Smaller than the page: smoothly down.
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  }
   SDL_RenderPresent(renderer_);
 }
 
@@ -234,19 +297,24 @@ void SdlFrontEnd::handle_key_down(const SDL_KeyboardEvent& event) {
       SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
     text = next.text.text;
   const KeyInput input = keys_.press(event, text.empty() ? nullptr : text.c_str());
-  if (platform_.on_key(input) == KeyAction::toggle_full_screen) toggle_full_screen();
+  if (platform_.on_key(input) == KeyAction::toggle_full_screen) ++pending_switches_;
 }
 
 void SdlFrontEnd::handle_wake(Wake why) {
   switch (why) {
     case Wake::frame:
-      if (auto frame = platform_.take_handed_frame()) show(*frame);
+      if (auto frame = platform_.take_handed_frame()) {
+        show(*frame);
+        last_frame_ms_ = now_ms();
+      }
+      break;
+    case Wake::frame_wanted:
+      if (!frame_due_ms_) frame_due_ms_ = next_frame_time();
       break;
     case Wake::window:
       apply_window_changes();
       break;
     case Wake::stopped:
-    case Wake::ticks:
       break;  // the loop sees the new state
   }
 }
@@ -270,17 +338,20 @@ void SdlFrontEnd::apply_window_changes() {
   }
 }
 
-// Desktop full screen is a request to the window manager; without one
-// nothing would change on screen while SDL draws for the display's size.
-// So the window first covers the display itself, borderless, and then
-// asks for full screen, which a window manager carries out.
+// Desktop full screen is a request to the window manager, which also gives
+// the window back its place and frame afterwards. Without one nothing would
+// change on screen while SDL draws for the display's size, so the window
+// then covers the display itself, borderless, and is put back by hand. A
+// window with a frame around it has a window manager.
 void SdlFrontEnd::toggle_full_screen() {
   if (!window_) return;
   full_screen_ = !full_screen_;
   if (full_screen_) {
+    int top = 0;
+    managed_ = SDL_GetWindowBordersSize(window_, &top, nullptr, nullptr, nullptr) == 0 && top > 0;
     SDL_GetWindowPosition(window_, &windowed_x_, &windowed_y_);
     SDL_Rect display{};
-    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+    if (!managed_ && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
       SDL_SetWindowBordered(window_, SDL_FALSE);
       SDL_SetWindowPosition(window_, display.x, display.y);
       SDL_SetWindowSize(window_, display.w, display.h);
@@ -288,24 +359,36 @@ void SdlFrontEnd::toggle_full_screen() {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
     SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowBordered(window_, SDL_TRUE);
-    // Without a window manager SDL would keep the full-screen size.
-    SDL_SetWindowSize(window_, screen_width_pixels, screen_height_pixels);
-    SDL_SetWindowPosition(window_, windowed_x_, windowed_y_);
+    if (!managed_) {
+      SDL_SetWindowBordered(window_, SDL_TRUE);
+      // Without a window manager SDL would keep the full-screen size.
+      SDL_SetWindowSize(window_, screen_width_pixels, screen_height_pixels);
+      SDL_SetWindowPosition(window_, windowed_x_, windowed_y_);
+    }
   }
   fit_to_output();
   redraw();
 }
 
-// Whole multiples keep the glyphs sharp; an output smaller than the page
-// is scaled down instead, which whole multiples cannot do.
+// The page's place in the window, and the whole multiple of the page that
+// a scale between two whole numbers is drawn at first.
 void SdlFrontEnd::fit_to_output() {
   if (!renderer_) return;
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
-  const bool fits = width >= screen_width_pixels && height >= screen_height_pixels;
-  SDL_RenderSetIntegerScale(renderer_, fits ? SDL_TRUE : SDL_FALSE);
+  placement_ = place_page(width, height);
+  const bool needs_scaled = !placement_.whole() && placement_.multiple > 1;
+  if (scaled_ && (!needs_scaled || scaled_multiple_ != placement_.multiple)) {
+    SDL_DestroyTexture(scaled_);
+    scaled_ = nullptr;
+  }
+  if (needs_scaled && !scaled_) {
+    scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                placement_.multiple * screen_width_pixels, placement_.multiple * screen_height_pixels);
+    if (scaled_) SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
+    scaled_multiple_ = placement_.multiple;
+  }
 }
 
 double SdlFrontEnd::now_ms() {
@@ -322,16 +405,32 @@ double SdlFrontEnd::local_time_of_day() {
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(ms) / 1000.0;
 }
 
-void SdlFrontEnd::sleep_ms(double ms) {
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms));
+// The game thread blocks in poll(), whose timeout is relative to the call
+// and so also runs right when the clock is faked; a timed wait on a
+// condition variable waits until an absolute time and hangs then.
+void SdlFrontEnd::wait(std::unique_lock<std::mutex>& lock, std::optional<double> until_ms) {
+  int timeout = -1;
+  if (until_ms) {
+    const double ms = *until_ms - now_ms();
+    if (ms <= 0) return;
+    timeout = std::max(1, static_cast<int>(std::ceil(ms)));
+  }
+  lock.unlock();
+  pollfd wake{wake_fd_, POLLIN, 0};
+  poll(&wake, 1, timeout);
+  std::uint64_t count = 0;
+  [[maybe_unused]] const auto taken = read(wake_fd_, &count, sizeof count);  // empties it
+  lock.lock();
 }
 
-// Untimed on purpose: timed waits hang when the clock is faked.
-void SdlFrontEnd::wait(std::unique_lock<std::mutex>& lock, std::condition_variable& changed) { changed.wait(lock); }
+void SdlFrontEnd::notify() {
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const auto given = write(wake_fd_, &one, sizeof one);
+}
+
+void SdlFrontEnd::frame_wanted() { wake(Wake::frame_wanted); }
 
 void SdlFrontEnd::frame_handed_over() { wake(Wake::frame); }
-
-void SdlFrontEnd::display_ticks_needed() { wake(Wake::ticks); }
 
 void SdlFrontEnd::window_changed() { wake(Wake::window); }
 

@@ -14,8 +14,19 @@
 #include "platform/front_end.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/keyboard.hpp"
+#include "platform/sdl/placement.hpp"
 
 namespace platform::sdl {
+
+// Which of SDL's video drivers to start, and the display it opens, as the
+// environment gives them (SDL_VIDEODRIVER, DISPLAY, WAYLAND_DISPLAY; an
+// empty value counts as none); `error` says why there is none to try.
+struct DisplayChoice {
+  std::string driver;   // empty: SDL's own choice
+  std::string display;  // for messages: "display ':0'"
+  std::string error;
+};
+DisplayChoice choose_display(const char* video_driver, const char* x_display, const char* wayland_display);
 
 class SdlFrontEnd final : public Host {
  public:
@@ -36,12 +47,12 @@ class SdlFrontEnd final : public Host {
 
   // --- The steps of run, one at a time.
   void start_game(const std::function<void()>& game);
-  // Waits for the next event or display tick, whichever comes first, and
-  // handles what came.
+  // Sleeps until the next event, or until an automatic frame the platform
+  // asked for falls due, and handles what came.
   void pump_once();
   // Handles every event already queued, without waiting.
   void handle_pending_events();
-  // Shows the frame the platform gives for this display tick, if it differs
+  // Shows the frame the platform gives for automatic display, if it differs
   // from the one on screen, and a frame handed over, if one waits.
   void display_tick();
   bool game_has_stopped() const { return game_stopped_.load(); }
@@ -58,15 +69,15 @@ class SdlFrontEnd final : public Host {
   // --- Host, for the platform.
   double now_ms() override;
   double local_time_of_day() override;
-  void sleep_ms(double ms) override;
-  void wait(std::unique_lock<std::mutex>& lock, std::condition_variable& changed) override;
+  void wait(std::unique_lock<std::mutex>& lock, std::optional<double> until_ms) override;
+  void notify() override;
+  void frame_wanted() override;
   void frame_handed_over() override;
-  void display_ticks_needed() override;
   void window_changed() override;
   void game_stopped() override;
 
  private:
-  enum class Wake : Sint32 { frame = 1, window, stopped, ticks };
+  enum class Wake : Sint32 { frame = 1, window, stopped, frame_wanted };
 
   void wake(Wake why);
   void handle(const SDL_Event& event);
@@ -74,7 +85,11 @@ class SdlFrontEnd final : public Host {
   void handle_wake(Wake why);
   // Presents the page unless the window shows it already.
   void show(const ScreenPage& page);
+  // When an automatic frame may be shown: at once for the first frame,
+  // otherwise one display period after the last.
+  double next_frame_time();
   void apply_window_changes();
+  void apply_full_screen_switches();
   void toggle_full_screen();
   void fit_to_output();
   void redraw();
@@ -85,6 +100,9 @@ class SdlFrontEnd final : public Host {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* scaled_ = nullptr;  // the page at a whole multiple, for scales between
+  int scaled_multiple_ = 0;
+  Placement placement_;
   // Set once by open(), before the game thread starts.
   Uint32 wake_event_ = 0;
   std::atomic<bool> game_stopped_{false};
@@ -94,8 +112,12 @@ class SdlFrontEnd final : public Host {
   KeyTranslator keys_;
   std::vector<std::uint32_t> pixels_;
   std::optional<ScreenPage> shown_;
-  double next_tick_ms_ = 0;
+  std::optional<double> frame_due_ms_;   // an automatic frame the platform asked for
+  std::optional<double> last_frame_ms_;  // when a frame of the platform was last shown
+  int wake_fd_ = -1;                     // wakes the game thread's waits
   bool full_screen_ = false;
+  int pending_switches_ = 0;  // Alt+Enter presses not carried out yet
+  bool managed_ = false;      // a window manager frames the window
   int windowed_x_ = 0;
   int windowed_y_ = 0;
   std::string applied_title_;
