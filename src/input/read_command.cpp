@@ -4,7 +4,6 @@
 
 #include "platform/number_template.hpp"
 #include "platform/operations.hpp"
-#include "world/state.hpp"
 
 namespace input {
 
@@ -84,7 +83,7 @@ std::string torch_display(float minutes_left, float seconds_left) {
   return text;
 }
 
-std::string read_command() {
+std::string read_command(double torch_deadline) {
   float start_column = 0;
   float start_row = 0;
   float key_code = 0;
@@ -106,7 +105,7 @@ std::string read_command() {
     platform::print_text(input_buffer, true);
     key_step(key_code, input_buffer);
     // The difference is taken in double precision, then held as is.
-    time_left = static_cast<long double>(world::state().torch_deadline - platform::read_time_of_day(0.1));
+    time_left = static_cast<long double>(torch_deadline - platform::read_time_of_day(0.1));
     split_time_left(time_left, minutes_left, seconds_left);
     platform::move_cursor(2, 32);
     platform::print_text(torch_display(minutes_left, seconds_left), true);

@@ -6,10 +6,11 @@
 namespace input {
 
 // Reads one command line at the prompt, over a snapshot of the page, at up
-// to 30 frames a second, with the torch's time left at row 2. Returns the
-// typed text (capitals and spaces) on Enter; when the torch is spent it
-// shows the game-over screen and ends the program instead.
-std::string read_command();
+// to 30 frames a second, with the time left until `torch_deadline` (the
+// time of day, in seconds, when the torch dies) at row 2. Returns the typed
+// text (capitals and spaces) on Enter; when the torch is spent it shows the
+// game-over screen and ends the program instead.
+std::string read_command(double torch_deadline);
 
 constexpr int input_frame_rate = 30;
 constexpr std::string_view torch_template = " [  ####:##  ]";

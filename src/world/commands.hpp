@@ -4,29 +4,29 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "world/state.hpp"
+
 namespace world {
 
 // Whether command_text is one of the texts, compared whole.
-bool command_is(std::initializer_list<std::string_view> texts);
+bool command_is(const GameState& state, std::initializer_list<std::string_view> texts);
 
-void main_loop();
-// The state as the start-up leaves it before the prologue, for tests that
-// drive a part of the game on its own.
-void game_main_state_for_tests();
-void main_screen_header();
-void compass();
-void command_prompt();
-void normalise_command();
-void command_chain();
+[[noreturn]] void main_loop(GameState& state);
+void main_screen_header(const GameState& state);
+void compass(const GameState& state);
+void describe_location(const GameState& state);
+void command_prompt(GameState& state);
+void normalise_command(GameState& state);
+void command_chain(GameState& state);
 
-void handle_quit();
-void handle_help();
-void handle_inventory();
+void handle_quit(const GameState& state);
+void handle_help(const GameState& state);
+void handle_inventory(const GameState& state);
 // True when the player moved: the command then ends at once.
-bool handle_go();
-void handle_examine();
-void handle_take();
-void handle_use();
+bool handle_go(GameState& state);
+void handle_examine(const GameState& state);
+void handle_take(GameState& state);
+void handle_use(const GameState& state);
 [[noreturn]] void game_won();
 
 }  // namespace world

@@ -11,24 +11,24 @@ void piece(std::string_view text, bool line_end) {
   platform::print_text(text, line_end);
 }
 
-bool exit_names(std::string_view word) {
-  const auto& exit_text = state().exit_texts[static_cast<std::size_t>(state().current_location)];
+bool exit_names(const GameState& state, std::string_view word) {
+  const auto& exit_text = state.exit_texts[static_cast<std::size_t>(state.current_location)];
   return find_text(exit_text, word) > 0;
 }
 
 }  // namespace
 
-void compass() {
+void compass(const GameState& state) {
   static const std::string indent = text_of_spaces(38);
   piece(indent, false);
-  piece(exit_names("NORTH") ? "N" : "", true);
+  piece(exit_names(state, "NORTH") ? "N" : "", true);
   piece("][][][][][][][][][][][][][][][][][] ", false);
-  piece(exit_names("WEST") ? "W" : " ", false);
+  piece(exit_names(state, "WEST") ? "W" : " ", false);
   piece(" + ", false);
-  piece(exit_names("EAST") ? "E" : " ", false);
+  piece(exit_names(state, "EAST") ? "E" : " ", false);
   piece(" ][][][][][][][][][][][][][][][][][][][", true);
   piece(indent, false);
-  piece(exit_names("SOUTH") ? "S" : "", true);
+  piece(exit_names(state, "SOUTH") ? "S" : "", true);
 }
 
 }  // namespace world

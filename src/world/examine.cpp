@@ -36,8 +36,7 @@ const std::array<ExamineRow, 26> examine_table = {{
     {"EXAMINE BLIND BEINGS", nullptr, 162, "Veiled Watchers"},
 }};
 
-void handle_examine() {
-  const auto& s = state();
+void handle_examine(const GameState& s) {
   for (std::size_t i = 0; i < examine_table.size(); ++i) {
     const auto& row = examine_table[i];
     if (!texts_equal(s.command_text, row.command)) continue;

@@ -31,40 +31,30 @@ void prologue_screen() {
 
 // The state made anew and set for the start of play, the window named and
 // the screen set up, as the game does before its prologue.
-void start_up() {
-  auto& s = state();
-  s = GameState{};
+void start_up(GameState& state) {
+  state = GameState{};
   platform::set_window_title(std::string("Vorthandrelmiquax") + " - " + "v1.0");
-  s.current_location = static_cast<float>(start_location);
   platform::set_screen_mode(12);
   platform::set_colors(15, 0);
   platform::clear_screen();
   platform::set_window_icon();
-  s.has_lantern = 1;
-  s.has_sword = 1;
-  s.has_golden_spear = 0;
-  s.has_golden_mask = 0;
-  s.has_golden_amulet = 0;
-  s.torch_minutes = 120;
-  s.torch_seconds = 0;
-  s.torch_total_seconds = s.torch_seconds + s.torch_minutes * 60;
-  const auto& table = location_table();
-  for (int k = 1; k <= location_count; ++k)
-    s.exit_texts[static_cast<std::size_t>(k)] = std::string(table[static_cast<std::size_t>(k)].exit_text);
+  state = start_state();
 }
 
 }  // namespace
 
 void game_main() {
-  start_up();
+  GameState state;
+  game_main(state);
+}
+
+void game_main(GameState& state) {
+  start_up(state);
   prologue_screen();
   wait_for_key();
   wait_for_key();
-  auto& s = state();
-  s.torch_deadline = platform::read_time_of_day(0.1) + static_cast<double>(s.torch_total_seconds);
-  main_loop();
+  state.torch_deadline = platform::read_time_of_day(0.1) + static_cast<double>(state.torch_total_seconds);
+  main_loop(state);
 }
-
-void game_main_state_for_tests() { start_up(); }
 
 }  // namespace world

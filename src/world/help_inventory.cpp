@@ -44,8 +44,8 @@ constexpr InventoryLine inventory_lines[] = {
 
 }  // namespace
 
-void handle_help() {
-  if (!command_is({"HELP", "H"})) return;
+void handle_help(const GameState& state) {
+  if (!command_is(state, {"HELP", "H"})) return;
   platform::clear_screen();
   print_empty_line();
   print_line(rule_line(79));
@@ -58,13 +58,13 @@ void handle_help() {
   wait_for_key();
 }
 
-void handle_inventory() {
-  if (!command_is({"INVENTORY", "INV", "ITEMS", "I"})) return;
+void handle_inventory(const GameState& state) {
+  if (!command_is(state, {"INVENTORY", "INV", "ITEMS", "I"})) return;
   platform::clear_screen();
   print_line("INVENTORY...");
   print_empty_line();
   for (const auto& item : inventory_lines)
-    if (state().*item.flag == 1) print_line(item.text);
+    if (state.*item.flag == 1) print_line(item.text);
   print_empty_line();
   print_line("PRESS ANY KEY...");
   discard_pending_keys();

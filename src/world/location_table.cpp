@@ -50,11 +50,11 @@ std::vector<LocationRow> build_table() {
   return table;
 }
 
-void location_text_block(const LocationRow& row) {
+void location_text_block(const GameState& state, const LocationRow& row) {
   print_line(row.location_title);
   for (const auto line : row.description_lines) print_line(line);
   print_line(row.bottom_rule);
-  if (row.item_flag && state().*row.item_flag == 0) print_line(row.item_line);
+  if (row.item_flag && state.*row.item_flag == 0) print_line(row.item_line);
 }
 
 }  // namespace
@@ -64,10 +64,10 @@ const std::vector<LocationRow>& location_table() {
   return table;
 }
 
-void describe_location() {
+void describe_location(const GameState& state) {
   const auto& table = location_table();
   for (int n = 1; n <= location_count; ++n)
-    if (state().current_location == static_cast<float>(n)) location_text_block(table[static_cast<std::size_t>(n)]);
+    if (state.current_location == static_cast<float>(n)) location_text_block(state, table[static_cast<std::size_t>(n)]);
 }
 
 }  // namespace world

@@ -34,6 +34,4 @@ struct MapRow {
 };
 extern const std::array<MapRow, location_count> world_map;
 
-void describe_location();
-
 }  // namespace world

@@ -7,9 +7,8 @@ namespace {
 
 // One direction handler: when the command names the direction and the
 // location has an exit that way, the player moves one step.
-bool go(Direction direction, std::initializer_list<std::string_view> texts) {
-  if (!command_is(texts)) return false;
-  auto& s = state();
+bool go(GameState& s, Direction direction, std::initializer_list<std::string_view> texts) {
+  if (!command_is(s, texts)) return false;
   for (const auto& row : world_map) {
     const int to = row.neighbour[direction];
     if (to != 0 && s.current_location == static_cast<float>(row.number)) {
@@ -22,9 +21,9 @@ bool go(Direction direction, std::initializer_list<std::string_view> texts) {
 
 }  // namespace
 
-bool handle_go() {
-  return go(north, {"GO NORTH", "NORTH", "N"}) || go(east, {"GO EAST", "EAST", "E"}) ||
-         go(south, {"GO SOUTH", "SOUTH", "S"}) || go(west, {"GO WEST", "WEST", "W"});
+bool handle_go(GameState& state) {
+  return go(state, north, {"GO NORTH", "NORTH", "N"}) || go(state, east, {"GO EAST", "EAST", "E"}) ||
+         go(state, south, {"GO SOUTH", "SOUTH", "S"}) || go(state, west, {"GO WEST", "WEST", "W"});
 }
 
 }  // namespace world

@@ -35,8 +35,7 @@ void winning_screen() {
 
 }  // namespace
 
-void handle_take() {
-  auto& s = state();
+void handle_take(GameState& s) {
   for (const auto& row : take_rows) {
     if (texts_equal(s.command_text, row.command) && s.current_location == static_cast<float>(row.location) &&
         s.*row.flag == 0) {
@@ -46,9 +45,8 @@ void handle_take() {
   }
 }
 
-void handle_use() {
-  const auto& s = state();
-  if (command_is({"USE GOLDEN AMULET", "USE AMULET"}) && s.current_location == static_cast<float>(final_location) &&
+void handle_use(const GameState& s) {
+  if (command_is(s, {"USE GOLDEN AMULET", "USE AMULET"}) && s.current_location == static_cast<float>(final_location) &&
       s.has_golden_amulet == 1)
     game_won();
 }

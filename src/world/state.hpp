@@ -1,5 +1,6 @@
 #pragma once
-// The game's state: one set of variables, made anew when game_main starts.
+// The game's state: one set of variables, owned by game_main, which makes
+// it anew at start-up and hands it to the turn loop and the handlers.
 #include <array>
 #include <string>
 
@@ -24,6 +25,9 @@ struct GameState {
   std::string command_text;
 };
 
-GameState& state();
+// The state as the start-up leaves it before the prologue: the player at
+// the start location with the lantern and the sword, the torch's two hours
+// and every location's exit text.
+GameState start_state();
 
 }  // namespace world

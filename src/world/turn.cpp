@@ -25,58 +25,58 @@ void farewell_screen() {
 
 }  // namespace
 
-bool command_is(std::initializer_list<std::string_view> texts) {
+bool command_is(const GameState& state, std::initializer_list<std::string_view> texts) {
   for (const auto text : texts)
-    if (texts_equal(state().command_text, text)) return true;
+    if (texts_equal(state.command_text, text)) return true;
   return false;
 }
 
-void main_screen_header() {
+void main_screen_header(const GameState& state) {
   for (int row = 1; row <= 5; ++row) print_empty_line();
   print_line(title_box_edge);
   print_line(title_box_middle);
   print_line(title_box_edge);
   for (int row = 9; row <= 11; ++row) print_empty_line();
-  compass();
+  compass(state);
   print_empty_line();
   print_line(hint_line);
   print_empty_line();
 }
 
-void main_loop() {
+void main_loop(GameState& state) {
   for (;;) {
     platform::clear_screen();
-    main_screen_header();
-    describe_location();
-    command_prompt();
+    main_screen_header(state);
+    describe_location(state);
+    command_prompt(state);
   }
 }
 
-void command_prompt() {
+void command_prompt(GameState& state) {
   platform::print_text("> ", false);
-  state().command_text = input::read_command();
-  normalise_command();
-  command_chain();
+  state.command_text = input::read_command(state.torch_deadline);
+  normalise_command(state);
+  command_chain(state);
   // end_of_command: back to main_loop for the next turn.
 }
 
-void normalise_command() {
-  auto& text = state().command_text;
+void normalise_command(GameState& state) {
+  auto& text = state.command_text;
   text = trim_left_text(trim_right_text(upper_case_text(text)));
 }
 
-void command_chain() {
-  handle_quit();
-  handle_help();
-  handle_inventory();
-  if (handle_go()) return;
-  handle_examine();
-  handle_take();
-  handle_use();
+void command_chain(GameState& state) {
+  handle_quit(state);
+  handle_help(state);
+  handle_inventory(state);
+  if (handle_go(state)) return;
+  handle_examine(state);
+  handle_take(state);
+  handle_use(state);
 }
 
-void handle_quit() {
-  if (!command_is({"END", "QUIT", "EXIT", "Q"})) return;
+void handle_quit(const GameState& state) {
+  if (!command_is(state, {"END", "QUIT", "EXIT", "Q"})) return;
   platform::clear_screen();
   farewell_screen();
   platform::end_program();

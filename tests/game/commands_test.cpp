@@ -62,7 +62,7 @@ Outcome play(int location, std::string_view command) {
   const double typed = s.now();
   s.command(command).wait(800).tap(letter('x')).wait(300).tap(letter('y')).wait(300).close_window();
   s.run();
-  return {first_screen_after(s, typed), static_cast<int>(world::state().current_location), screen_name(s.last())};
+  return {first_screen_after(s, typed), static_cast<int>(s.state().current_location), screen_name(s.last())};
 }
 
 using world_support::Relics;
@@ -159,7 +159,7 @@ TEST(Commands, EveryMoveAndBackReturnsToWhereItStarted) {
       {"GO SOUTH", "SOUTH", "S"},
       {"GO WEST", "WEST", "W"},
   }};
-  auto& s = world::state();
+  auto s = world::start_state();
   int moves = 0;
   for (int from = 1; from <= world::location_count; ++from)
     for (std::size_t d = 0; d < 4; ++d) {
@@ -168,14 +168,14 @@ TEST(Commands, EveryMoveAndBackReturnsToWhereItStarted) {
       for (std::size_t form = 0; form < 3; ++form) {
         s.current_location = static_cast<float>(from);
         s.command_text = texts[d][form];
-        EXPECT_EQ(world::handle_go(), to != 0) << from << " " << texts[d][form];
+        EXPECT_EQ(world::handle_go(s), to != 0) << from << " " << texts[d][form];
         if (to == 0) {
           EXPECT_EQ(s.current_location, from) << from << " " << texts[d][form];
           continue;
         }
         EXPECT_EQ(s.current_location, to) << from << " " << texts[d][form];
         s.command_text = texts[(d + 2) % 4][form];
-        EXPECT_TRUE(world::handle_go());
+        EXPECT_TRUE(world::handle_go(s));
         EXPECT_EQ(s.current_location, from) << from << " " << texts[d][form] << " and back";
       }
     }
@@ -246,10 +246,10 @@ TEST(Commands, EachExamineTextAnswersWhereItsConditionHolds) {
     for (const bool held : {false, true})
       for (const auto& command : commands)
         for (int at = 1; at <= world::location_count; ++at) {
-          set_up(at, held ? Relics{1, 1, 1} : Relics{});
-          world::state().command_text = command;
+          auto state = set_up(at, held ? Relics{1, 1, 1} : Relics{});
+          state.command_text = command;
           platform::clear_screen();
-          world::handle_examine();
+          world::handle_examine(state);
           const auto page = shown_page();
           Seen what;
           const std::string top = row_of(page, 1);
@@ -306,12 +306,11 @@ TEST(Commands, TakeRowsActOnlyOnTheirRelicAtItsLocationAndOnlyOnce) {
   fe.run([&] {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.what);
-      set_up(c.location, c.held);
+      auto s = set_up(c.location, c.held);
       platform::clear_screen();
       platform::move_cursor(3, 1);  // where the command reader leaves the cursor
-      world::state().command_text = c.command;
-      world::command_chain();
-      const auto& s = world::state();
+      s.command_text = c.command;
+      world::command_chain(s);
       EXPECT_EQ(s.current_location, c.location);
       EXPECT_EQ(s.has_golden_spear, c.after.spear);
       EXPECT_EQ(s.has_golden_mask, c.after.mask);
@@ -334,7 +333,7 @@ TEST(Commands, UsingTheAmuletDoesNothingWithoutItOrAwayFromTheLastLocation) {
     s.start().walk(131, 186).command("USE AMULET").command("use golden amulet").wait(500).close_window();
     s.run();
     EXPECT_EQ(s.first_with(1, "__Congratulations!" + std::string(61, '_')), nullptr);
-    EXPECT_EQ(world::state().current_location, 186);
+    EXPECT_EQ(s.state().current_location, 186);
     EXPECT_EQ(screen_name(s.last()), "main") << screen_of(s.last());
   }
   {
@@ -344,8 +343,8 @@ TEST(Commands, UsingTheAmuletDoesNothingWithoutItOrAwayFromTheLastLocation) {
     s.walk(109, 185).command("use amulet").command("use golden amulet").wait(500).close_window();
     s.run();
     EXPECT_EQ(s.first_with(1, "__Congratulations!" + std::string(61, '_')), nullptr);
-    EXPECT_EQ(world::state().has_golden_amulet, 1);
-    EXPECT_EQ(world::state().current_location, 185);
+    EXPECT_EQ(s.state().has_golden_amulet, 1);
+    EXPECT_EQ(s.state().current_location, 185);
     EXPECT_EQ(screen_name(s.last()), "main") << screen_of(s.last());
   }
 }
@@ -467,6 +466,6 @@ TEST(Commands, WaitScreensTakeNewKeysOnly) {
       const auto& page = s.shown_at(checks[k + 1]);
       EXPECT_EQ(screen_name(page), c.open_after[k] ? c.screen : "main") << "key " << k + 1 << "\n" << screen_of(page);
     }
-    EXPECT_EQ(world::state().current_location, 131);
+    EXPECT_EQ(s.state().current_location, 131);
   }
 }

@@ -37,10 +37,10 @@ Drawn draw(int location, Relics relics = {}) {
   HeadlessFrontEnd fe;
   Drawn drawn;
   fe.run([&] {
-    world_support::set_up(location, relics);
+    const auto state = world_support::set_up(location, relics);
     platform::clear_screen();
-    world::main_screen_header();
-    world::describe_location();
+    world::main_screen_header(state);
+    world::describe_location(state);
     drawn.prompt_row = platform::get_cursor_row();
     drawn.prompt_column = platform::get_cursor_column();
     platform::print_text("> ", false);
@@ -176,7 +176,7 @@ TEST(LocationBlock, TakingTheSpearShortensTheBlockFromTheNextTurnOn) {
   EXPECT_EQ(row_of(after, 26), ">") << screen_of(after);
   EXPECT_EQ(row_of(after, 25), std::string(79, '_'));
   EXPECT_EQ(row_of(after, 27), "");
-  EXPECT_EQ(world::state().has_golden_spear, 1);
+  EXPECT_EQ(s.state().has_golden_spear, 1);
   // Taken twice: nothing more happens; the screen is the same but for the torch.
   const auto& later = s.shown_at(again);
   for (int r = 1; r <= platform::page_rows; ++r) {
@@ -200,7 +200,7 @@ TEST(LocationBlock, EachTurnShowsOneBlockTheOneOfTheNewLocation) {
   s.close_window();
   s.run();
   ASSERT_EQ(turns.back().second, 1);
-  EXPECT_EQ(world::state().current_location, 1);
+  EXPECT_EQ(s.state().current_location, 1);
   for (const auto& [time, location] : turns) {
     SCOPED_TRACE(location);
     const auto& page = s.shown_at(time);

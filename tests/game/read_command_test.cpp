@@ -149,10 +149,10 @@ TEST(ReadCommand, TheReturnStateAndTheCharQueue) {
   std::vector<std::string> keys;
   s.fe().stop_at(s.now() + 1000);
   s.fe().run([&] {
-    world::state().torch_deadline = platform::read_time_of_day(0.1) + 7200;
+    const double torch_deadline = platform::read_time_of_day(0.1) + 7200;
     platform::move_cursor(23, 1);
     platform::print_text("> ", false);
-    result = input::read_command();
+    result = input::read_command(torch_deadline);
     cursor_row = platform::get_cursor_row();
     cursor_column = platform::get_cursor_column();
     auto_flag = platform::current().inspect([](auto&&, auto&&, auto&&, int flag) { return flag; });
@@ -183,7 +183,7 @@ TEST(ReadCommand, EnterAsTheFirstKeyReturnsAnEmptyLine) {
   Session s;
   s.start().type("\n").wait(300).type("n").wait(300).close_window();
   s.run();
-  EXPECT_EQ(world::state().current_location, 131);
+  EXPECT_EQ(s.state().current_location, 131);
   EXPECT_EQ(echo(s.last()), "> N");
 }
 
@@ -194,7 +194,7 @@ TEST(ReadCommand, APromptOnRow29ShiftsThePageByOneRowEveryFrame) {
   s.type(std::string(79, 'k'), 70).wait(500).type("\b").wait(500).close_window();
   s.run();
   const auto& idle = s.shown_at(settled);
-  EXPECT_EQ(world::state().current_location, 186);
+  EXPECT_EQ(s.state().current_location, 186);
   EXPECT_EQ(row_of(idle, 28), ">") << screen_of(idle);
   EXPECT_EQ(row_of(idle, 29), "");
   EXPECT_EQ(row_of(idle, 3), "            +----------------------------+");  // title box moved up by one more

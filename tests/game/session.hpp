@@ -66,7 +66,7 @@ class Session {
   // last scripted key.
   int run(double idle_ms = 2000) {
     fe_.stop_at(t_ + idle_ms);
-    exit_code_ = fe_.run(world::game_main);
+    exit_code_ = fe_.run([this] { world::game_main(state_); });
     return exit_code_;
   }
 
@@ -79,9 +79,12 @@ class Session {
   // ignored), or nullptr.
   const platform::ShownFrame* first_with(int row, std::string_view text) const;
   std::string row(int r) const { return row_of(last(), r); }
+  // The game's state as the run left it.
+  const world::GameState& state() const { return state_; }
 
  private:
   HeadlessFrontEnd fe_;
+  world::GameState state_;
   double t_ = 0;
   int exit_code_ = -1;
 };

@@ -115,13 +115,15 @@ bool is_torch_display(const std::string& text) {
 }
 
 struct Invariants {
+  explicit Invariants(const world::GameState& game) : state(game) {}
+  const world::GameState& state;
   std::vector<std::string> failures;
   float spear = 0, mask = 0, amulet = 0;
   long prompt_frames = 0;
   std::set<float> visited;
 
   void check(const platform::ShownFrame& frame) {
-    const auto& s = world::state();
+    const auto& s = state;
     if (!(s.current_location >= 1 && s.current_location <= 186 && s.current_location == std::floor(s.current_location)))
       failures.push_back("location " + std::to_string(s.current_location));
     if (s.has_golden_spear < spear || s.has_golden_mask < mask || s.has_golden_amulet < amulet)
@@ -162,11 +164,12 @@ TEST(Soak, HoursOfRandomKeys) {
     const double length = std::uniform_real_distribution<double>(10 * 60'000, 130 * 60'000)(random);
     script_random_keys(fe, random, 300, length);
     fe.stop_at(length + 60'000);
-    Invariants invariants;
+    world::GameState state;
+    Invariants invariants(state);
     fe.on_frame = [&](const platform::ShownFrame& frame) {
       if (invariants.failures.size() < 5) invariants.check(frame);
     };
-    const int code = fe.run(world::game_main);
+    const int code = fe.run([&] { world::game_main(state); });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(fe.stopped());
     for (const auto& failure : invariants.failures) ADD_FAILURE() << "game " << games << ": " << failure;

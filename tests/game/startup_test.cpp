@@ -33,14 +33,14 @@ TEST(StartUp, PrologueThenTwoKeysThenTheMainScreenAt131) {
   EXPECT_EQ(row_of(main, 18).substr(0, 2), "__");
   EXPECT_EQ(row_of(main, 23), ">");
   EXPECT_EQ(std::string(main.row_text(2)), std::string(31, ' ') + " [   120: 0  ]" + std::string(35, ' '));
-  EXPECT_EQ(world::state().current_location, 131);
+  EXPECT_EQ(s.state().current_location, 131);
 }
 
 TEST(StartUp, KeysQueuedBeforeThePrologueCountAndTheTorchIsLitAfterTheSecond) {
   Session s;
   s.type("ab", 20).wait(3000).close_window();
   s.run();
-  const auto& state = world::state();
+  const auto& state = s.state();
   EXPECT_EQ(state.current_location, 131);
   EXPECT_EQ(state.has_lantern, 1);
   EXPECT_EQ(state.has_sword, 1);
@@ -57,7 +57,7 @@ TEST(StartUp, TheDeadlineIsSetWhenTheSecondKeyIsTaken) {
   Session s;
   s.wait(60'000).type("x").wait(30'000).type("y").wait(1000).close_window();
   s.run();
-  EXPECT_NEAR(world::state().torch_deadline, 12 * 3600.0 + 90.1 + 7200.0, 0.051);
+  EXPECT_NEAR(s.state().torch_deadline, 12 * 3600.0 + 90.1 + 7200.0, 0.051);
 }
 
 TEST(StartUp, AModifierAloneDoesNotLeaveThePrologue) {

@@ -34,7 +34,7 @@ TEST(Quit, ACommandThatMatchesNothingRedrawsTheSameScreen) {
   const double before = s.now();
   s.command("dance wildly").command("quit now").command("go  south").wait(500).close_window();
   s.run();
-  EXPECT_EQ(world::state().current_location, 131);
+  EXPECT_EQ(s.state().current_location, 131);
   auto screen_without_row2 = [](const ScreenPage& page) {
     auto copy = page;
     for (int c = 1; c <= 80; ++c) copy.at(2, c) = platform::Cell{};
@@ -60,10 +60,10 @@ TEST(Compass, LettersFollowTheExitText) {
     platform::HeadlessFrontEnd fe;
     std::vector<std::string> rows;
     fe.run([&] {
-      world::game_main_state_for_tests();
-      world::state().current_location = static_cast<float>(c.location);
+      auto state = world::start_state();
+      state.current_location = static_cast<float>(c.location);
       platform::move_cursor(12, 1);
-      world::compass();
+      world::compass(state);
       EXPECT_EQ(platform::get_cursor_row(), 15);
       EXPECT_EQ(platform::get_cursor_column(), 1);
       platform::display_frame();
@@ -78,13 +78,13 @@ TEST(Compass, LettersFollowTheExitText) {
 TEST(Compass, EveryLocationShowsTheLettersOfTheWordsOfItsExitText) {
   platform::HeadlessFrontEnd fe;
   fe.run([&] {
-    world::game_main_state_for_tests();
+    auto state = world::start_state();
     for (int n = 1; n <= world::location_count; ++n) {
-      world::state().current_location = static_cast<float>(n);
+      state.current_location = static_cast<float>(n);
       platform::clear_screen();
       platform::move_cursor(12, 1);
-      world::compass();
-      const auto& text = world::state().exit_texts[static_cast<std::size_t>(n)];
+      world::compass(state);
+      const auto& text = state.exit_texts[static_cast<std::size_t>(n)];
       const auto page = platform::current().inspect([](auto& screen, auto&&, auto&&, int) { return screen.page(0); });
       const auto shows = [&](int row, int column, char letter) { return page.at(row, column).byte == letter; };
       EXPECT_EQ(shows(12, 39, 'N'), text.find("NORTH") != std::string::npos) << n;

@@ -95,8 +95,8 @@ TEST(WholeGame, TakeTheAmuletWalkToTheEndAndUseIt) {
     EXPECT_GE(s.fe().now_ms(), key_at);
     EXPECT_LE(s.fe().now_ms(), key_at + 150);
     EXPECT_TRUE(s.fe().stopped());
-    EXPECT_EQ(world::state().current_location, 186);
-    EXPECT_EQ(world::state().has_golden_amulet, 1);
-    EXPECT_EQ(world::state().has_golden_spear + world::state().has_golden_mask, 0);
+    EXPECT_EQ(s.state().current_location, 186);
+    EXPECT_EQ(s.state().has_golden_amulet, 1);
+    EXPECT_EQ(s.state().has_golden_spear + s.state().has_golden_mask, 0);
   }
 }

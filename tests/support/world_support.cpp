@@ -34,13 +34,13 @@ std::vector<char> route(int from, int to) {
   return moves;
 }
 
-void set_up(int location, Relics relics) {
-  world::game_main_state_for_tests();
-  auto& s = world::state();
+world::GameState set_up(int location, Relics relics) {
+  auto s = world::start_state();
   s.current_location = static_cast<float>(location);
   s.has_golden_spear = relics.spear;
   s.has_golden_mask = relics.mask;
   s.has_golden_amulet = relics.amulet;
+  return s;
 }
 
 }  // namespace world_support

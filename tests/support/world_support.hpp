@@ -3,6 +3,8 @@
 // map, and a game state set up at a location with chosen relics.
 #include <vector>
 
+#include "world/state.hpp"
+
 namespace world_support {
 
 // The moves of a shortest route between two locations, as the letters
@@ -15,6 +17,6 @@ struct Relics {
 
 // The state as the start-up leaves it, the player at `location` holding
 // the given relics.
-void set_up(int location, Relics relics = {});
+world::GameState set_up(int location, Relics relics = {});
 
 }  // namespace world_support
