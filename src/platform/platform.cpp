@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/operations.hpp"
+#include "platform/game_thread.hpp"
 
 namespace platform {
 
@@ -11,13 +11,14 @@ Platform::Platform(Host& host) : host_(host), time_of_day_at_start_(host.local_t
 
 int Platform::run_game(const std::function<void()>& game) {
   int exit_code = 0;
-  set_current(this);
-  try {
-    game();
-  } catch (const ProgramStop& stop) {
-    exit_code = stop.exit_code;
+  {
+    const GameThread on_this_thread(*this);
+    try {
+      game();
+    } catch (const ProgramStop& stop) {
+      exit_code = stop.exit_code;
+    }
   }
-  set_current(nullptr);
   host_.game_stopped();
   return exit_code;
 }
@@ -30,7 +31,8 @@ void Platform::wait_for(std::unique_lock<std::mutex>& lock, const std::function<
     if (until_ms && host_.now_ms() >= *until_ms) return;
     // The game thread is about to block: whatever it drew is complete, so
     // this is when automatic display shows a page that changed.
-    if (auto_display_ != 0 && !frame_wanted_ && (!last_given_ || *last_given_ != screen_.page(0)) && want_frame(lock))
+    if (auto_display_ != AutoDisplay::off && !frame_wanted_ && (!last_given_ || *last_given_ != screen_.page(0)) &&
+        want_frame(lock))
       continue;
     host_.wait(lock, until_ms);
   }
@@ -47,7 +49,7 @@ bool Platform::want_frame(std::unique_lock<std::mutex>& lock) {
 
 // The one way automatic display comes back on; the page is shown when the
 // game thread next waits.
-void Platform::switch_auto_display_on() { auto_display_ = 1; }
+void Platform::switch_auto_display_on() { auto_display_ = AutoDisplay::on; }
 
 // Pause holds the game thread here until the key that ends it; once
 // shutdown has begun the game thread stops here for good.
@@ -57,175 +59,139 @@ void Platform::service(std::unique_lock<std::mutex>& lock) {
 }
 
 void Platform::statement_check() {
-  std::unique_lock lock(mutex_);
-  service(lock);
+  serviced([](auto&) {});
 }
 
 void Platform::set_window_title(std::string_view title) {
-  {
-    std::unique_lock lock(mutex_);
-    service(lock);
-    title_ = std::string(title);
-  }
+  serviced([&](auto&) { title_ = std::string(title); });
   host_.window_changed();
 }
 
-void Platform::set_window_icon() {
-  WindowIcon icon = program_icon();
-  {
-    std::unique_lock lock(mutex_);
-    service(lock);
-    icon_ = std::move(icon);
-  }
+void Platform::set_window_icon(const WindowIcon& icon) {
+  serviced([&](auto&) { icon_ = icon; });
   host_.window_changed();
 }
 
 void Platform::set_screen_mode(int mode) {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  screen_.set_screen_mode(mode);
+  serviced([&](auto&) { screen_.set_screen_mode(mode); });
 }
 
 void Platform::set_colors(int foreground, int background) {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  screen_.set_colors(foreground, background);
+  serviced([&](auto&) { screen_.set_colors(foreground, background); });
 }
 
 void Platform::clear_screen() {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  screen_.clear_screen();
+  serviced([&](auto&) { screen_.clear_screen(); });
 }
 
 void Platform::move_cursor(int row, int column) {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  screen_.move_cursor(row, column);
+  serviced([&](auto&) { screen_.move_cursor(row, column); });
 }
 
 int Platform::get_cursor_row() {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  return screen_.get_cursor_row();
+  return serviced([&](auto&) { return screen_.get_cursor_row(); });
 }
 
 int Platform::get_cursor_column() {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  return screen_.get_cursor_column();
+  return serviced([&](auto&) { return screen_.get_cursor_column(); });
 }
 
 int Platform::get_screen_width() {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  return screen_width_pixels;
+  return serviced([&](auto&) { return screen_width_pixels; });
 }
 
 void Platform::fit_text_on_line(std::string_view text) {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  screen_.fit_text_on_line(text);
+  serviced([&](auto&) { screen_.fit_text_on_line(text); });
 }
 
 void Platform::print_text(std::string_view text, bool line_end) {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  screen_.print_text(text, line_end);
+  serviced([&](auto&) { screen_.print_text(text, line_end); });
 }
 
 void Platform::copy_page(int source, int destination) {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  screen_.copy_page(source, destination);
+  serviced([&](auto&) { screen_.copy_page(source, destination); });
 }
 
 void Platform::display_frame() {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  if (auto_display_ != 0) {
-    // Wait for the display's next frame, which turns automatic display off.
-    auto_display_ = -1;
-    want_frame(lock);
-    wait_for(lock, [this] { return auto_display_ == 0 || shutting_down_; });
-    if (shutting_down_) throw ProgramStop{0};
-    return;
-  }
-  // The window shows this page already: nothing to hand over.
-  if (last_given_ && *last_given_ == screen_.page(0)) return;
-  handed_frame_ = screen_.page(0);
-  last_given_ = handed_frame_;
-  lock.unlock();
-  host_.frame_handed_over();
+  const bool handed = serviced([&](auto& lock) {
+    if (auto_display_ != AutoDisplay::off) {
+      // Wait for the display's next frame, which turns automatic display off.
+      auto_display_ = AutoDisplay::awaiting_frame;
+      want_frame(lock);
+      wait_for(lock, [this] { return auto_display_ == AutoDisplay::off || shutting_down_; });
+      if (shutting_down_) throw ProgramStop{0};
+      return false;
+    }
+    // The window shows this page already: nothing to hand over.
+    if (last_given_ && *last_given_ == screen_.page(0)) return false;
+    handed_frame_ = screen_.page(0);
+    last_given_ = handed_frame_;
+    return true;
+  });
+  if (handed) host_.frame_handed_over();
 }
 
 void Platform::enable_auto_display() {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  switch_auto_display_on();
+  serviced([&](auto&) { switch_auto_display_on(); });
 }
 
 std::string Platform::read_key_char() {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  return chars_.pop();
+  return serviced([&](auto&) { return chars_.pop(); });
 }
 
 int Platform::read_key_event() {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  return events_.pop();
+  return serviced([&](auto&) { return events_.pop(); });
 }
 
 void Platform::sleep_until_key() {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  const auto presses_before = presses_;
-  wait_for(lock, [&] { return presses_ != presses_before || shutting_down_; });
-  service(lock);
+  serviced([&](auto& lock) {
+    const auto presses_before = presses_;
+    wait_for(lock, [&] { return presses_ != presses_before || shutting_down_; });
+    service(lock);
+  });
 }
 
 std::string Platform::wait_key_char() {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  wait_for(lock, [this] { return (!chars_.empty() && !paused_) || shutting_down_; });
-  service(lock);
-  return chars_.pop();
+  return serviced([&](auto& lock) {
+    wait_for(lock, [this] { return (!chars_.empty() && !paused_) || shutting_down_; });
+    service(lock);
+    return chars_.pop();
+  });
 }
 
 double Platform::read_time_of_day(double accuracy) {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  // The time of day runs on from the start of the program, past midnight,
-  // on the monotonic clock: a jump of the local clock does not move it.
-  const double elapsed_ms = std::round(host_.now_ms());
-  return round_to_accuracy(time_of_day_at_start_ + elapsed_ms / 1000.0, accuracy);
+  return serviced([&](auto&) {
+    // The time of day runs on from the start of the program, past midnight,
+    // on the monotonic clock: a jump of the local clock does not move it.
+    const double elapsed_ms = std::round(host_.now_ms());
+    return round_to_accuracy(time_of_day_at_start_ + elapsed_ms / 1000.0, accuracy);
+  });
 }
 
 // One wait a frame, which Pause and closing end at once.
 void Platform::limit_frame_rate(int rate) {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  const auto until = pacer_.begin(host_.now_ms(), rate);
-  if (!until) return;
-  while (host_.now_ms() < *until) {
-    wait_for(
-        lock, [this] { return paused_ || shutting_down_; }, *until);
-    service(lock);
-  }
-  pacer_.finish(host_.now_ms(), rate);
+  serviced([&](auto& lock) {
+    const auto until = pacer_.begin(host_.now_ms(), rate);
+    if (!until) return;
+    while (host_.now_ms() < *until) {
+      wait_for(
+          lock, [this] { return paused_ || shutting_down_; }, *until);
+      service(lock);
+    }
+    pacer_.finish(host_.now_ms(), rate);
+  });
 }
 
 void Platform::end_program() {
-  std::unique_lock lock(mutex_);
-  service(lock);
-  screen_.set_text_region(page_rows, page_rows);
-  screen_.print_text("", true);
-  screen_.print_text("Press any key to continue", false);
-  chars_.clear();
-  switch_auto_display_on();
-  // Pause is not serviced here: only shutdown and a new key end the wait.
-  wait_for(lock, [this] { return shutting_down_ || !chars_.empty(); });
+  serviced([&](auto& lock) {
+    screen_.set_text_region(page_rows, page_rows);
+    screen_.print_text("", true);
+    screen_.print_text("Press any key to continue", false);
+    chars_.clear();
+    switch_auto_display_on();
+    // Pause is not serviced here: only shutdown and a new key end the wait.
+    wait_for(lock, [this] { return shutting_down_ || !chars_.empty(); });
+  });
   throw ProgramStop{0};
 }
 
@@ -283,10 +249,10 @@ void Platform::request_shutdown() {
 std::optional<AutoFrame> Platform::display_tick() {
   std::lock_guard lock(mutex_);
   frame_wanted_ = false;
-  if (auto_display_ == 0) return std::nullopt;
-  const bool ends_display_frame = auto_display_ == -1;
+  if (auto_display_ == AutoDisplay::off) return std::nullopt;
+  const bool ends_display_frame = auto_display_ == AutoDisplay::awaiting_frame;
   if (ends_display_frame) {
-    auto_display_ = 0;
+    auto_display_ = AutoDisplay::off;
     notify();
   }
   last_given_ = screen_.page(0);

@@ -1,20 +1,21 @@
 #pragma once
 // The text-screen platform: the page, the keyboard queues, the clock, the
 // pacer, automatic display, pause and shutdown. The game thread calls the
-// operations; the front end feeds keys and takes frames. One mutex guards
-// everything both sides touch; waits are untimed and woken by notification.
+// operations; the front end feeds keys and takes frames through
+// FrontEndPort. One mutex guards everything both sides touch; the game
+// thread's waits go through the Host, woken by notification.
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/clock.hpp"
 #include "platform/front_end.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/key_queues.hpp"
+#include "platform/operation_list.hpp"
 #include "platform/text_page.hpp"
 
 namespace platform {
@@ -25,65 +26,34 @@ struct ProgramStop {
   int exit_code;
 };
 
-struct AutoFrame {
-  ScreenPage page;
-  // This frame ends the wait of display_frame.
-  bool ends_display_frame = false;
-};
+// Who shows page 0: automatic display (about 30 times a second), only
+// display_frame, or automatic display's next frame, which display_frame
+// waits for and which then leaves it off.
+enum class AutoDisplay { on, off, awaiting_frame };
 
-struct WindowIcon {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> argb;  // row by row, 32 bits a pixel
-};
-
-class Platform {
+class Platform final : public FrontEndPort {
  public:
   explicit Platform(Host& host);
 
   // Runs the game on the calling thread until it stops; returns the exit code.
   int run_game(const std::function<void()>& game);
 
-  // --- Operations of the game thread. Each is a service point.
-  void statement_check();
-  void set_window_title(std::string_view title);
-  void set_window_icon();
-  void set_screen_mode(int mode);
-  void set_colors(int foreground, int background);
-  void clear_screen();
-  void move_cursor(int row, int column);
-  int get_cursor_row();
-  int get_cursor_column();
-  int get_screen_width();
-  void fit_text_on_line(std::string_view text);
-  void print_text(std::string_view text, bool line_end);
-  void copy_page(int source, int destination);
-  void display_frame();
-  void enable_auto_display();
-  std::string read_key_char();
-  int read_key_event();
-  void sleep_until_key();
-  // Blocks until key_char_queue holds a key, then takes it.
-  std::string wait_key_char();
-  double read_time_of_day(double accuracy);
-  void limit_frame_rate(int rate);
+  // --- Operations of the game thread (operation_list.hpp). Each is a
+  // service point: Pause holds the game there, and shutdown stops it.
+#define VORTH_DECLARE(result, name, parameters, arguments) result name parameters;
+  VORTH_PLATFORM_OPERATIONS(VORTH_DECLARE)
+#undef VORTH_DECLARE
   [[noreturn]] void end_program();
 
-  // --- The front end's side.
-  // A key pressed or released; returns the action the front end must carry
-  // out itself (the full-screen switch), if any.
-  KeyAction on_key(const KeyInput& input);
-  // The window closed (close box, Alt+F4 from the window manager, a signal).
-  void request_shutdown();
-  // The frame automatic display shows now, after the front end was told
-  // that one is wanted; nothing while automatic display is off.
-  std::optional<AutoFrame> display_tick();
-  // The frame display_frame handed over, if one waits.
-  std::optional<ScreenPage> take_handed_frame();
-  std::string window_title();
-  WindowIcon window_icon();
-  bool shutting_down();
-  bool paused();
+  // --- The front end's side (front_end.hpp).
+  KeyAction on_key(const KeyInput& input) override;
+  void request_shutdown() override;
+  std::optional<AutoFrame> display_tick() override;
+  std::optional<ScreenPage> take_handed_frame() override;
+  std::string window_title() override;
+  WindowIcon window_icon() override;
+  bool shutting_down() override;
+  bool paused() override;
 
   // --- For tests: a look at the state under the lock.
   template <typename F>
@@ -93,6 +63,14 @@ class Platform {
   }
 
  private:
+  // Takes the lock and serves Pause and shutdown, then acts: the shape of
+  // every operation of the game thread.
+  template <typename Act>
+  decltype(auto) serviced(Act&& act) {
+    std::unique_lock lock(mutex_);
+    service(lock);
+    return act(lock);
+  }
   void service(std::unique_lock<std::mutex>& lock);
   // Blocks the game thread until `done`, or until the clock reaches
   // `until_ms`; tells the front end first when automatic display has a
@@ -112,18 +90,15 @@ class Platform {
   KeyCharQueue chars_;
   FramePacer pacer_;
   double time_of_day_at_start_;
-  int auto_display_ = 1;  // 1 on, 0 off, -1 while display_frame waits for a frame
+  AutoDisplay auto_display_ = AutoDisplay::on;
   std::optional<ScreenPage> handed_frame_;
   std::optional<ScreenPage> last_given_;  // the last frame given to the front end
   bool frame_wanted_ = false;             // the front end was told, and has not taken it yet
   bool paused_ = false;
   bool shutting_down_ = false;
-  std::uint64_t presses_ = 0;  // key presses that reached a queue
+  std::uint64_t presses_ = 0;  // new key presses, for sleep_until_key
   std::string title_;
   WindowIcon icon_;
 };
-
-// The program's icon: an amulet hanging before a torch, 50 x 50.
-WindowIcon program_icon();
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/operations.hpp"
 #include "world/commands.hpp"
 #include "world/game.hpp"
+#include "world/icon.hpp"
 #include "world/location_table.hpp"
 #include "world/narrative.hpp"
 #include "world/state.hpp"
@@ -33,11 +34,11 @@ void prologue_screen() {
 // the screen set up, as the game does before its prologue.
 void start_up(GameState& state) {
   state = GameState{};
-  platform::set_window_title(std::string("Vorthandrelmiquax") + " - " + "v1.0");
+  platform::set_window_title(std::string("Vorthandrelmiquax") + " - " + "v" + VORTH_VERSION);
   platform::set_screen_mode(12);
   platform::set_colors(15, 0);
   platform::clear_screen();
-  platform::set_window_icon();
+  platform::set_window_icon(program_icon());
   state = start_state();
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/decode.hpp"
+#include "window_decode.hpp"
 
 namespace e2e {
 

@@ -69,7 +69,7 @@ using world_support::Relics;
 using world_support::set_up;
 
 ScreenPage shown_page() {
-  return platform::current().inspect([](auto& screen, auto&&, auto&&, int) { return screen.page(0); });
+  return platform::current().inspect([](auto& screen, auto&&, auto&&, auto) { return screen.page(0); });
 }
 
 std::string box(std::string_view text) {

@@ -44,7 +44,7 @@ Drawn draw(int location, Relics relics = {}) {
     drawn.prompt_row = platform::get_cursor_row();
     drawn.prompt_column = platform::get_cursor_column();
     platform::print_text("> ", false);
-    drawn.page = platform::current().inspect([](auto& screen, auto&&, auto&&, int) { return screen.page(0); });
+    drawn.page = platform::current().inspect([](auto& screen, auto&&, auto&&, auto) { return screen.page(0); });
   });
   return drawn;
 }

@@ -145,7 +145,8 @@ TEST(ReadCommand, TheReturnStateAndTheCharQueue) {
   Session s;
   s.type("abcdefghijklmnopqrst\n").wait(300).close_window();
   std::string result;
-  int cursor_row = 0, cursor_column = 0, auto_flag = 9;
+  int cursor_row = 0, cursor_column = 0;
+  auto display = platform::AutoDisplay::awaiting_frame;
   std::vector<std::string> keys;
   s.fe().stop_at(s.now() + 1000);
   s.fe().run([&] {
@@ -155,13 +156,13 @@ TEST(ReadCommand, TheReturnStateAndTheCharQueue) {
     result = input::read_command(torch_deadline);
     cursor_row = platform::get_cursor_row();
     cursor_column = platform::get_cursor_column();
-    auto_flag = platform::current().inspect([](auto&&, auto&&, auto&&, int flag) { return flag; });
+    display = platform::current().inspect([](auto&&, auto&&, auto&&, auto mode) { return mode; });
     for (auto key = platform::read_key_char(); !key.empty(); key = platform::read_key_char()) keys.push_back(key);
   });
   EXPECT_EQ(result, "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(cursor_row, 3);
   EXPECT_EQ(cursor_column, 1);
-  EXPECT_EQ(auto_flag, 1);
+  EXPECT_EQ(display, platform::AutoDisplay::on);
   ASSERT_EQ(keys.size(), 15u);
   EXPECT_EQ(keys.front(), "a");
   EXPECT_EQ(keys.back(), "o");

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless.hpp"
+#include "platform/headless/headless_front_end.hpp"
 #include "world/game.hpp"
 #include "world/state.hpp"
 #include "world_support.hpp"

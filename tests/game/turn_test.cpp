@@ -85,7 +85,7 @@ TEST(Compass, EveryLocationShowsTheLettersOfTheWordsOfItsExitText) {
       platform::move_cursor(12, 1);
       world::compass(state);
       const auto& text = state.exit_texts[static_cast<std::size_t>(n)];
-      const auto page = platform::current().inspect([](auto& screen, auto&&, auto&&, int) { return screen.page(0); });
+      const auto page = platform::current().inspect([](auto& screen, auto&&, auto&&, auto) { return screen.page(0); });
       const auto shows = [&](int row, int column, char letter) { return page.at(row, column).byte == letter; };
       EXPECT_EQ(shows(12, 39, 'N'), text.find("NORTH") != std::string::npos) << n;
       EXPECT_EQ(shows(13, 37, 'W'), text.find("WEST") != std::string::npos) << n;

@@ -58,7 +58,7 @@ TEST(WholeGame, TakeTheAmuletWalkToTheEndAndUseIt) {
     EXPECT_EQ(row_of(end_hall, 15), title_line("The Eternal Flame Hall")) << screen_of(end_hall);
     EXPECT_EQ(row_of(end_hall, 28), ">");
     // The page the turn drew, as the command reader keeps it: the prompt on 29.
-    const auto drawn = s.fe().platform().inspect([](auto& screen, auto&&, auto&&, int) { return screen.page(1); });
+    const auto drawn = s.fe().platform().inspect([](auto& screen, auto&&, auto&&, auto) { return screen.page(1); });
     EXPECT_EQ(row_of(drawn, 29), ">") << screen_of(drawn);
     EXPECT_EQ(row_of(drawn, 28), std::string(79, '_'));
     EXPECT_EQ(row_of(drawn, 16), title_line("The Eternal Flame Hall"));

@@ -3,7 +3,7 @@
 // the key waits, the time of day and the program's end.
 #include <gtest/gtest.h>
 
-#include "platform/headless.hpp"
+#include "platform/headless/headless_front_end.hpp"
 #include "platform/operations.hpp"
 
 using platform::HeadlessFrontEnd;
@@ -48,17 +48,17 @@ TEST(AutomaticDisplay, ShowsAChangedPageWhenTheGameWaitsAndNothingWhileItStaysTh
 
 TEST(AutomaticDisplay, DisplayFrameHandshakeThenFramesOnDemand) {
   HeadlessFrontEnd fe;
-  std::vector<double> returned;
+  std::vector<platform::AutoDisplay> returned;
   fe.run([&] {
     platform::print_text("first", true);
     platform::display_frame();  // waits for the next automatic frame, then leaves automatic display off
-    returned.push_back(platform::current().inspect([](auto&&, auto&&, auto&&, int flag) { return flag; }));
+    returned.push_back(platform::current().inspect([](auto&&, auto&&, auto&&, auto mode) { return mode; }));
     platform::print_text("drawn but not shown", true);
     platform::limit_frame_rate(30);
     platform::current().sleep_until_key();
   });
   ASSERT_EQ(returned.size(), 1u);
-  EXPECT_EQ(returned[0], 0);  // automatic display off
+  EXPECT_EQ(returned[0], platform::AutoDisplay::off);
   ASSERT_EQ(fe.frames().size(), 1u);
   EXPECT_EQ(fe.frames()[0].at_ms, 0);
   EXPECT_EQ(row(fe.frames()[0].page, 2), "");  // nothing after the handshake is shown

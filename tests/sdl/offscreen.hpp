@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/decode.hpp"
 #include "platform/sdl/sdl_front_end.hpp"
+#include "window_decode.hpp"
 
 namespace sdl_test {
 

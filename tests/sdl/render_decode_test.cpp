@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/sdl/decode.hpp"
 #include "platform/sdl/font.hpp"
 #include "platform/sdl/render.hpp"
+#include "window_decode.hpp"
 
 namespace {
 

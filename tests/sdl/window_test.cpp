@@ -9,6 +9,7 @@
 
 #include "offscreen.hpp"
 #include "platform/operations.hpp"
+#include "world/icon.hpp"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(Window, ShowsAutomaticAndHandedFramesAndTheTitle) {
   sdl_test::open_offscreen(front_end);
   front_end.start_game([] {
     platform::set_window_title("Test window - v1.0");
-    platform::set_window_icon();
+    platform::set_window_icon(world::program_icon());
     platform::print_text("shown by the display tick", true);
     platform::sleep_until_key();
     platform::read_key_char();

@@ -1,10 +1,10 @@
 // The program's icon, drawn in code: a golden amulet on its chain, hanging
 // before a burning torch.
+#include "world/icon.hpp"
+
 #include <cmath>
 
-#include "platform/platform.hpp"
-
-namespace platform {
+namespace world {
 namespace {
 
 constexpr int icon_size = 50;
@@ -16,8 +16,8 @@ std::uint32_t argb(int a, int r, int g, int b) {
 
 }  // namespace
 
-WindowIcon program_icon() {
-  WindowIcon icon{icon_size, icon_size, std::vector<std::uint32_t>(icon_size * icon_size, 0)};
+platform::WindowIcon program_icon() {
+  platform::WindowIcon icon{icon_size, icon_size, std::vector<std::uint32_t>(icon_size * icon_size, 0)};
   auto put = [&](int x, int y, std::uint32_t colour) {
     if (x >= 0 && x < icon_size && y >= 0 && y < icon_size)
       icon.argb[static_cast<std::size_t>(y * icon_size + x)] = colour;
@@ -47,4 +47,4 @@ WindowIcon program_icon() {
   return icon;
 }
 
-}  // namespace platform
+}  // namespace world

@@ -1,4 +1,4 @@
-#include "platform/headless.hpp"
+#include "platform/headless/headless_front_end.hpp"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ KeyInput HeadlessFrontEnd::named(Key key) {
   return in;
 }
 
-void HeadlessFrontEnd::key(double at_ms, KeyInput input) { script_.push_back({at_ms, Event::key, input}); }
+void HeadlessFrontEnd::key(double at_ms, KeyInput input) { script_.push_back({at_ms, Event::Kind::key, input}); }
 
 void HeadlessFrontEnd::tap(double at_ms, KeyInput input, double hold_ms) {
   input.pressed = true;
@@ -47,10 +47,10 @@ double HeadlessFrontEnd::type(double at_ms, std::string_view text, double every_
   return at_ms;
 }
 
-void HeadlessFrontEnd::close_window(double at_ms) { script_.push_back({at_ms, Event::close, {}}); }
+void HeadlessFrontEnd::close_window(double at_ms) { script_.push_back({at_ms, Event::Kind::close, {}}); }
 
 void HeadlessFrontEnd::jump_local_clock(double at_ms, double seconds) {
-  script_.push_back({at_ms, Event::clock_jump, {}, seconds});
+  script_.push_back({at_ms, Event::Kind::clock_jump, {}, seconds});
 }
 
 int HeadlessFrontEnd::run(const std::function<void()>& game) {
@@ -88,13 +88,13 @@ void HeadlessFrontEnd::advance_to(double target_ms) {
     if (event_at == next) {
       const Event event = script_[next_event_++];
       switch (event.kind) {
-        case Event::key:
+        case Event::Kind::key:
           platform_.on_key(event.input);
           break;
-        case Event::close:
+        case Event::Kind::close:
           platform_.request_shutdown();
           break;
-        case Event::clock_jump:
+        case Event::Kind::clock_jump:
           clock_jump_s_ += event.seconds;
           break;
       }

@@ -1,4 +1,4 @@
-#include "platform/sdl/decode.hpp"
+#include "window_decode.hpp"
 
 #include <algorithm>
 #include <map>

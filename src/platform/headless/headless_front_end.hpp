@@ -74,7 +74,7 @@ class HeadlessFrontEnd final : public Host {
  private:
   struct Event {
     double at_ms;
-    enum Kind { key, close, clock_jump } kind;
+    enum class Kind { key, close, clock_jump } kind;
     KeyInput input;
     double seconds = 0;
   };
