@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, if missing.
+# Installs the Debian packages a task needs, if missing:
+#   install-deps.sh play   building and playing the game
+#   install-deps.sh test   that, and the tests, benchmarks and their X tools
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev console-data libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xdotool x11-apps x11-xserver-utils faketime openbox)
+play=(build-essential cmake pkg-config libsdl2-dev console-data)
+test=("${play[@]}" clang libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-apps x11-xserver-utils
+      faketime openbox)
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
