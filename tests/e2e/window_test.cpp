@@ -104,6 +104,13 @@ void need_size(Game& game, int width, int height) {
   }
 }
 
+// The first prompt with an N typed after it, in a window of 640 x 480.
+Page first_prompt_with_n(Game& game) {
+  leave_prologue(game);
+  game.type("n", key_pace_ms);
+  return need(game, "the echo", [](const Page& page) { return prompt_of(page) == "> N"; });
+}
+
 // The window's size once it has not changed for a second.
 std::pair<int, int> settled_size(Game& game) {
   const auto end = std::chrono::steady_clock::now() + 15s;
@@ -125,9 +132,7 @@ std::pair<int, int> settled_size(Game& game) {
 TEST(FullScreen, AltEnterFillsTheScreenAndComesBackTheSamePage) {
   XServer x;
   Game game(x);
-  leave_prologue(game);
-  game.type("n", key_pace_ms);
-  const Page windowed = need(game, "the echo", [](const Page& page) { return prompt_of(page) == "> N"; });
+  const Page windowed = first_prompt_with_n(game);
   ASSERT_EQ(game.window_width(), 640);
   ASSERT_EQ(game.window_height(), 480);
 
@@ -155,9 +160,7 @@ TEST(FullScreen, AltEnterFillsTheScreenAndComesBackTheSamePage) {
 TEST(FullScreen, AFloodOfAltEnterNeverTypesEnterAndEndsAsThePressesSay) {
   XServer x;
   Game game(x);
-  leave_prologue(game);
-  game.type("n", key_pace_ms);
-  need(game, "the echo", [](const Page& page) { return prompt_of(page) == "> N"; });
+  first_prompt_with_n(game);
   int total = 0;
   for (const auto& [presses, alt_held] : {std::pair{21, false}, std::pair{30, true}, std::pair{25, true}}) {
     SCOPED_TRACE(std::to_string(presses) + (alt_held ? " with Alt held" : ""));
@@ -181,9 +184,7 @@ TEST(FullScreen, AFloodOfAltEnterNeverTypesEnterAndEndsAsThePressesSay) {
 TEST(FullScreen, On1366By768FillsTheLargest4By3AreaAndShowsTheSamePage) {
   XServer x("1366x768");
   Game game(x);
-  leave_prologue(game);
-  game.type("n", key_pace_ms);
-  const Page windowed = need(game, "the echo", [](const Page& page) { return prompt_of(page) == "> N"; });
+  const Page windowed = first_prompt_with_n(game);
   game.key("alt+Return", key_pace_ms);
   need_size(game, 1366, 768);
   const Page full = game.wait_until_still();
