@@ -417,9 +417,10 @@ void SdlFrontEnd::wait(std::unique_lock<std::mutex>& lock, std::optional<double>
   }
   lock.unlock();
   pollfd wake{wake_fd_, POLLIN, 0};
-  poll(&wake, 1, timeout);
-  std::uint64_t count = 0;
-  [[maybe_unused]] const auto taken = read(wake_fd_, &count, sizeof count);  // empties it
+  if (poll(&wake, 1, timeout) > 0) {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const auto taken = read(wake_fd_, &count, sizeof count);  // empties it
+  }
   lock.lock();
 }
 
