@@ -150,6 +150,45 @@ testing::AssertionResult has_dashes_between_letters(const std::vector<std::strin
   return failed ? failure : testing::AssertionSuccess();
 }
 
+testing::AssertionResult has_dashes(const std::vector<std::string_view>& lines, char dash, int joined, int spaced) {
+  auto failure = testing::AssertionFailure();
+  bool failed = false;
+  int between_letters = 0;
+  int between_spaces = 0;
+  for (const auto line : lines) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] != dash) continue;
+      const bool inside = i > 0 && i + 1 < line.size();
+      if (inside && is_letter(line[i - 1]) && is_letter(line[i + 1])) {
+        ++between_letters;
+      } else if (inside && line[i - 1] == ' ' && line[i + 1] == ' ') {
+        ++between_spaces;
+      } else {
+        failure << "dash byte " << static_cast<int>(static_cast<unsigned char>(dash)) << " at column " << i + 1
+                << " neither joins two words nor stands between spaces: [" << line << "]\n";
+        failed = true;
+      }
+    }
+  }
+  if (between_letters != joined || between_spaces != spaced) {
+    failure << between_letters << " dashes joining two words and " << between_spaces << " between spaces instead of "
+            << joined << " and " << spaced;
+    failed = true;
+  }
+  return failed ? failure : testing::AssertionSuccess();
+}
+
+testing::AssertionResult has_only_letters_and(std::string_view line, std::string_view punctuation) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (is_letter(c) || c == ' ' || punctuation.find(c) != std::string_view::npos) continue;
+    return testing::AssertionFailure() << "byte " << static_cast<int>(static_cast<unsigned char>(c)) << " at column "
+                                       << i + 1 << " is no letter, space or one of \"" << punctuation << "\": [" << line
+                                       << "]";
+  }
+  return testing::AssertionSuccess();
+}
+
 testing::AssertionResult is_not_broken_early(std::string_view line, std::string_view next, int indent, int room) {
   const auto next_word = first_word(next);
   const auto used = indent + static_cast<int>(words_of(line).size());
@@ -233,6 +272,12 @@ testing::AssertionResult names_phrase(const std::string& prose, std::string_view
     if (starts && ends) return testing::AssertionSuccess();
   }
   return testing::AssertionFailure() << "\"" << phrase << "\" is not named in: " << prose;
+}
+
+testing::AssertionResult opens_a_sentence(const std::string& prose, std::string_view phrase) {
+  if (prose.find(". " + std::string(phrase) + " ") == std::string::npos)
+    return testing::AssertionFailure() << "no sentence opens with \"" << phrase << "\" in: " << prose;
+  return testing::AssertionSuccess();
 }
 
 }  // namespace text_form
