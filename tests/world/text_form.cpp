@@ -128,28 +128,6 @@ testing::AssertionResult has_single_spaces(std::string_view line) {
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult has_dashes_between_letters(const std::vector<std::string_view>& lines, std::string_view dashes,
-                                                    bool has_hyphen) {
-  auto failure = testing::AssertionFailure();
-  bool failed = false;
-  bool hyphen_seen = false;
-  for (const auto line : lines) {
-    hyphen_seen = hyphen_seen || line.find('-') != std::string_view::npos;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (dashes.find(line[i]) == std::string_view::npos) continue;
-      if (i > 0 && i + 1 < line.size() && is_letter(line[i - 1]) && is_letter(line[i + 1])) continue;
-      failure << "dash byte " << static_cast<int>(static_cast<unsigned char>(line[i])) << " at column " << i + 1
-              << " not between two words in: [" << line << "]\n";
-      failed = true;
-    }
-  }
-  if (hyphen_seen != has_hyphen) {
-    failure << (has_hyphen ? "no plain hyphen in the block" : "a plain hyphen in a block that has none");
-    failed = true;
-  }
-  return failed ? failure : testing::AssertionSuccess();
-}
-
 testing::AssertionResult has_dashes(const std::vector<std::string_view>& lines, char dash, int joined, int spaced) {
   auto failure = testing::AssertionFailure();
   bool failed = false;

@@ -95,11 +95,6 @@ testing::AssertionResult has_only_printable_bytes(std::string_view line,
 // single spaces.
 testing::AssertionResult has_single_spaces(std::string_view line);
 
-// Each of the given dash bytes that the lines hold stands between two
-// letters, and a plain hyphen stands in them if and only if `has_hyphen`.
-testing::AssertionResult has_dashes_between_letters(const std::vector<std::string_view>& lines, std::string_view dashes,
-                                                    bool has_hyphen);
-
 // Every `dash` byte of the lines stands either between two letters (a
 // dash joining two words, as in "fire-yet") or between two spaces, and the
 // lines hold exactly `joined` of the first kind and `spaced` of the second.

@@ -71,19 +71,6 @@ TEST(TextForm, OwnLength) {
   EXPECT_FALSE(has_own_length("   abcdefghi", 9, 4, 12));  // wrong indent
 }
 
-TEST(TextForm, DashesBetweenLetters) {
-  EXPECT_TRUE(has_dashes_between_letters({"    a\x97"
-                                          "b  ",
-                                          "    c d   "},
-                                         "\x97", false));
-  EXPECT_FALSE(has_dashes_between_letters({"    a \x97"
-                                           "b "},
-                                          "\x97", false));                  // a space before the dash
-  EXPECT_FALSE(has_dashes_between_letters({"    a-b   "}, "\x97", false));  // a hyphen where none may stand
-  EXPECT_FALSE(has_dashes_between_letters({"    a b   "}, "\x97", true));   // the hyphen missing
-  EXPECT_TRUE(has_dashes_between_letters({"    a-b   "}, "\x97", true));
-}
-
 TEST(TextForm, Dashes) {
   EXPECT_TRUE(has_dashes({"    a\x97"
                           "b  ",
