@@ -34,6 +34,25 @@ std::vector<char> route(int from, int to) {
   return moves;
 }
 
+std::map<int, int> distances_from(int from, std::pair<int, int> closed) {
+  const auto is_closed = [&](int a, int b) {
+    return (a == closed.first && b == closed.second) || (a == closed.second && b == closed.first);
+  };
+  std::map<int, int> distance{{from, 0}};
+  std::queue<int> open;
+  open.push(from);
+  while (!open.empty()) {
+    const int at = open.front();
+    open.pop();
+    for (const int next : world::world_map[static_cast<std::size_t>(at - 1)].neighbour) {
+      if (next == 0 || distance.count(next) || is_closed(at, next)) continue;
+      distance[next] = distance[at] + 1;
+      open.push(next);
+    }
+  }
+  return distance;
+}
+
 world::GameState set_up(int location, Relics relics) {
   auto s = world::start_state();
   s.current_location = static_cast<float>(location);

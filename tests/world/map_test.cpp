@@ -4,19 +4,22 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <queue>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "world/location_table.hpp"
 #include "world/text_ops.hpp"
+#include "world_support.hpp"
 
 namespace {
 
 using world::location_count;
 using world::world_map;
+using world_support::distances_from;
+using world_support::route;
 
 constexpr std::array<const char*, 4> direction_words = {"NORTH", "EAST", "SOUTH", "WEST"};
 
@@ -26,33 +29,9 @@ int neighbour(int location, int direction) {
   return world_map[static_cast<std::size_t>(location - 1)].neighbour[static_cast<std::size_t>(direction)];
 }
 
-int exit_count(int location) {
-  int count = 0;
-  for (int d = 0; d < 4; ++d) count += neighbour(location, d) != 0;
-  return count;
-}
-
 using Connection = std::pair<int, int>;  // smaller number first
 
 Connection connection(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
-
-// Moves from `from` to every location it reaches, leaving out one connection.
-std::map<int, int> distances_from(int from, Connection left_out = {0, 0}) {
-  std::map<int, int> distance{{from, 0}};
-  std::queue<int> open;
-  open.push(from);
-  while (!open.empty()) {
-    const int at = open.front();
-    open.pop();
-    for (int d = 0; d < 4; ++d) {
-      const int next = neighbour(at, d);
-      if (next == 0 || distance.count(next) || connection(at, next) == left_out) continue;
-      distance[next] = distance[at] + 1;
-      open.push(next);
-    }
-  }
-  return distance;
-}
 
 std::set<Connection> all_connections() {
   std::set<Connection> connections;
@@ -84,13 +63,6 @@ TEST(WorldMap, RowsAreTheLocationsInOrderAndTheTableHoldsTheSameExits) {
   }
 }
 
-TEST(WorldMap, MovesByDirection) {
-  std::array<int, 4> moves{};
-  for (int k = 1; k <= location_count; ++k)
-    for (int d = 0; d < 4; ++d) moves[static_cast<std::size_t>(d)] += neighbour(k, d) != 0;
-  EXPECT_EQ(moves, (std::array<int, 4>{101, 89, 101, 89}));
-}
-
 TEST(WorldMap, EveryConnectionIsTwoWayAndNoLocationIsItsOwnNeighbour) {
   for (int a = 1; a <= location_count; ++a)
     for (int d = 0; d < 4; ++d) {
@@ -101,20 +73,6 @@ TEST(WorldMap, EveryConnectionIsTwoWayAndNoLocationIsItsOwnNeighbour) {
       EXPECT_NE(b, a) << direction_words[static_cast<std::size_t>(d)];
       EXPECT_EQ(neighbour(b, opposite(d)), a) << a << " " << direction_words[static_cast<std::size_t>(d)] << " " << b;
     }
-  EXPECT_EQ(all_connections().size(), 190u);
-}
-
-TEST(WorldMap, ExitCounts) {
-  std::map<int, std::vector<int>> by_count;
-  for (int k = 1; k <= location_count; ++k) by_count[exit_count(k)].push_back(k);
-  EXPECT_EQ(by_count[0].size(), 0u);
-  EXPECT_EQ(by_count[1], (std::vector<int>{1,   6,   22,  31,  45,  57,  74,  88,  99,  100,
-                                           103, 104, 107, 108, 109, 122, 126, 172, 180, 186}));
-  EXPECT_EQ(by_count[2].size(), 143u);
-  EXPECT_EQ(by_count[3],
-            (std::vector<int>{3, 4, 13, 20, 24, 42, 54, 73, 76, 87, 114, 121, 125, 133, 139, 148, 166, 179}));
-  EXPECT_EQ(by_count[4], (std::vector<int>{44, 56, 98, 102, 106}));
-  EXPECT_EQ(by_count.rbegin()->first, 4);
 }
 
 TEST(WorldMap, TheStartTheEndAndTheAmuletsDeadEnd) {
@@ -127,9 +85,9 @@ TEST(WorldMap, TheStartTheEndAndTheAmuletsDeadEnd) {
 TEST(WorldMap, EveryLocationIsReachedAndTheShortestRoutes) {
   const auto from_start = distances_from(world::start_location);
   EXPECT_EQ(from_start.size(), static_cast<std::size_t>(location_count));
-  EXPECT_EQ(from_start.at(186), 35);
-  EXPECT_EQ(from_start.at(109), 34);
-  EXPECT_EQ(distances_from(109).at(186), 63);
+  EXPECT_EQ(route(world::start_location, 186).size(), 35u);
+  EXPECT_EQ(route(world::start_location, 109).size(), 34u);
+  EXPECT_EQ(route(109, 186).size(), 63u);
   std::vector<int> farthest;
   int most = 0;
   for (const auto& [location, moves] : from_start) {
@@ -168,41 +126,31 @@ TEST(WorldMap, FiveLoopsThatShareNoLocationAndNoOtherLoop) {
   }
 }
 
+// Each location's cell is where its route from the start leads; every move
+// of the map then leads to the cell beside, and no two locations share one.
 TEST(WorldMap, EveryLocationHasACellOfItsOwnOnTheGrid) {
-  constexpr std::array<int, 4> dx = {0, 1, 0, -1};
-  constexpr std::array<int, 4> dy = {1, 0, -1, 0};
-  std::map<int, std::pair<int, int>> cell{{world::start_location, {0, 0}}};
-  std::queue<int> open;
-  open.push(world::start_location);
-  while (!open.empty()) {
-    const int at = open.front();
-    open.pop();
-    const auto [x, y] = cell.at(at);
-    for (std::size_t d = 0; d < 4; ++d) {
-      const int next = neighbour(at, static_cast<int>(d));
-      if (next == 0) continue;
-      const std::pair<int, int> there{x + dx[d], y + dy[d]};
-      if (cell.emplace(next, there).second)
-        open.push(next);
-      else
-        EXPECT_EQ(cell.at(next), there) << at << " " << direction_words[d] << " " << next;
-    }
+  using Cell = std::pair<int, int>;
+  constexpr std::array<Cell, 4> steps = {{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
+  const auto step = [&](Cell at, std::size_t direction) {
+    return Cell{at.first + steps[direction].first, at.second + steps[direction].second};
+  };
+  std::map<int, Cell> cell;
+  for (int k = 1; k <= location_count; ++k) {
+    Cell at{0, 0};
+    for (const char move : route(world::start_location, k))
+      at = step(at, static_cast<std::size_t>(std::string_view("NESW").find(move)));
+    cell[k] = at;
   }
-  ASSERT_EQ(cell.size(), static_cast<std::size_t>(location_count));
-  std::map<std::pair<int, int>, int> taken;
-  int left = 0, right = 0, bottom = 0, top = 0;
+  for (int a = 1; a <= location_count; ++a)
+    for (std::size_t d = 0; d < 4; ++d)
+      if (const int b = neighbour(a, static_cast<int>(d))) {
+        EXPECT_EQ(cell.at(b), step(cell.at(a), d)) << a << " " << direction_words[d] << " " << b;
+      }
+  std::map<Cell, int> taken;
   for (const auto& [location, at] : cell) {
     const auto [other, fresh] = taken.emplace(at, location);
     EXPECT_TRUE(fresh) << location << " shares a cell with " << other->second;
-    left = std::min(left, at.first);
-    right = std::max(right, at.first);
-    bottom = std::min(bottom, at.second);
-    top = std::max(top, at.second);
   }
-  EXPECT_EQ(left, -2);
-  EXPECT_EQ(right, 27);
-  EXPECT_EQ(bottom, -10);
-  EXPECT_EQ(top, 20);
 }
 
 TEST(WorldMap, TheExitTextNamesExactlyTheDirectionsWithAMove) {

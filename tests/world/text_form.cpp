@@ -128,26 +128,43 @@ testing::AssertionResult has_single_spaces(std::string_view line) {
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult has_dashes_between_letters(const std::vector<std::string_view>& lines, std::string_view dashes,
-                                                    bool has_hyphen) {
+testing::AssertionResult has_dashes(const std::vector<std::string_view>& lines, char dash, int joined, int spaced) {
   auto failure = testing::AssertionFailure();
   bool failed = false;
-  bool hyphen_seen = false;
+  int between_letters = 0;
+  int between_spaces = 0;
   for (const auto line : lines) {
-    hyphen_seen = hyphen_seen || line.find('-') != std::string_view::npos;
     for (std::size_t i = 0; i < line.size(); ++i) {
-      if (dashes.find(line[i]) == std::string_view::npos) continue;
-      if (i > 0 && i + 1 < line.size() && is_letter(line[i - 1]) && is_letter(line[i + 1])) continue;
-      failure << "dash byte " << static_cast<int>(static_cast<unsigned char>(line[i])) << " at column " << i + 1
-              << " not between two words in: [" << line << "]\n";
-      failed = true;
+      if (line[i] != dash) continue;
+      const bool inside = i > 0 && i + 1 < line.size();
+      if (inside && is_letter(line[i - 1]) && is_letter(line[i + 1])) {
+        ++between_letters;
+      } else if (inside && line[i - 1] == ' ' && line[i + 1] == ' ') {
+        ++between_spaces;
+      } else {
+        failure << "dash byte " << static_cast<int>(static_cast<unsigned char>(dash)) << " at column " << i + 1
+                << " neither joins two words nor stands between spaces: [" << line << "]\n";
+        failed = true;
+      }
     }
   }
-  if (hyphen_seen != has_hyphen) {
-    failure << (has_hyphen ? "no plain hyphen in the block" : "a plain hyphen in a block that has none");
+  if (between_letters != joined || between_spaces != spaced) {
+    failure << between_letters << " dashes joining two words and " << between_spaces << " between spaces instead of "
+            << joined << " and " << spaced;
     failed = true;
   }
   return failed ? failure : testing::AssertionSuccess();
+}
+
+testing::AssertionResult has_only_letters_and(std::string_view line, std::string_view punctuation) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (is_letter(c) || c == ' ' || punctuation.find(c) != std::string_view::npos) continue;
+    return testing::AssertionFailure() << "byte " << static_cast<int>(static_cast<unsigned char>(c)) << " at column "
+                                       << i + 1 << " is no letter, space or one of \"" << punctuation << "\": [" << line
+                                       << "]";
+  }
+  return testing::AssertionSuccess();
 }
 
 testing::AssertionResult is_not_broken_early(std::string_view line, std::string_view next, int indent, int room) {
@@ -233,6 +250,12 @@ testing::AssertionResult names_phrase(const std::string& prose, std::string_view
     if (starts && ends) return testing::AssertionSuccess();
   }
   return testing::AssertionFailure() << "\"" << phrase << "\" is not named in: " << prose;
+}
+
+testing::AssertionResult opens_a_sentence(const std::string& prose, std::string_view phrase) {
+  if (prose.find(". " + std::string(phrase) + " ") == std::string::npos)
+    return testing::AssertionFailure() << "no sentence opens with \"" << phrase << "\" in: " << prose;
+  return testing::AssertionSuccess();
 }
 
 }  // namespace text_form

@@ -95,10 +95,13 @@ testing::AssertionResult has_only_printable_bytes(std::string_view line,
 // single spaces.
 testing::AssertionResult has_single_spaces(std::string_view line);
 
-// Each of the given dash bytes that the lines hold stands between two
-// letters, and a plain hyphen stands in them if and only if `has_hyphen`.
-testing::AssertionResult has_dashes_between_letters(const std::vector<std::string_view>& lines, std::string_view dashes,
-                                                    bool has_hyphen);
+// Every `dash` byte of the lines stands either between two letters (a
+// dash joining two words, as in "fire-yet") or between two spaces, and the
+// lines hold exactly `joined` of the first kind and `spaced` of the second.
+testing::AssertionResult has_dashes(const std::vector<std::string_view>& lines, char dash, int joined, int spaced);
+
+// Besides letters and spaces, the line holds only bytes of `punctuation`.
+testing::AssertionResult has_only_letters_and(std::string_view line, std::string_view punctuation);
 
 // The line was broken only because the next line's first word would not
 // have fitted: the line's words after `indent` columns, a space and that
@@ -127,5 +130,9 @@ testing::AssertionResult ends_a_sentence(const std::string& prose);
 
 // The prose names the phrase in lower case, as whole words.
 testing::AssertionResult names_phrase(const std::string& prose, std::string_view phrase);
+
+// The phrase opens a sentence that follows another: the prose holds ". ",
+// the phrase and a space.
+testing::AssertionResult opens_a_sentence(const std::string& prose, std::string_view phrase);
 
 }  // namespace text_form

@@ -58,6 +58,10 @@ TEST(TextForm, NamedPhrase) {
   EXPECT_FALSE(names_phrase("a Ledger lies open", "ledger"));
   EXPECT_FALSE(names_phrase("the ledgers lie open", "ledger"));
   EXPECT_TRUE(names_phrase("the statues of gods stand", "statues of gods"));
+  EXPECT_TRUE(opens_a_sentence("Dust falls. Blind beings wait.", "Blind beings"));
+  EXPECT_FALSE(opens_a_sentence("Dust falls on blind beings.", "Blind beings"));
+  EXPECT_FALSE(opens_a_sentence("Blind beings wait.", "Blind beings"));            // no sentence before it
+  EXPECT_FALSE(opens_a_sentence("Dust falls. Blind beingsong.", "Blind beings"));  // not the whole word
 }
 
 TEST(TextForm, OwnLength) {
@@ -67,17 +71,26 @@ TEST(TextForm, OwnLength) {
   EXPECT_FALSE(has_own_length("   abcdefghi", 9, 4, 12));  // wrong indent
 }
 
-TEST(TextForm, DashesBetweenLetters) {
-  EXPECT_TRUE(has_dashes_between_letters({"    a\x97"
-                                          "b  ",
-                                          "    c d   "},
-                                         "\x97", false));
-  EXPECT_FALSE(has_dashes_between_letters({"    a \x97"
-                                           "b "},
-                                          "\x97", false));                  // a space before the dash
-  EXPECT_FALSE(has_dashes_between_letters({"    a-b   "}, "\x97", false));  // a hyphen where none may stand
-  EXPECT_FALSE(has_dashes_between_letters({"    a b   "}, "\x97", true));   // the hyphen missing
-  EXPECT_TRUE(has_dashes_between_letters({"    a-b   "}, "\x97", true));
+TEST(TextForm, Dashes) {
+  EXPECT_TRUE(has_dashes({"    a\x97"
+                          "b  ",
+                          "    c d   "},
+                         '\x97', 1, 0));
+  EXPECT_FALSE(has_dashes({"    a \x97"
+                           "b "},
+                          '\x97', 1, 0));                        // a space before the dash
+  EXPECT_FALSE(has_dashes({"    a-", "    b    "}, '-', 1, 0));  // a word split at the line end
+  EXPECT_FALSE(has_dashes({"    a-b   "}, '-', 0, 0));           // a hyphen where none may stand
+  EXPECT_FALSE(has_dashes({"    a b   "}, '-', 1, 0));           // the hyphen missing
+  EXPECT_TRUE(has_dashes({"    a - b ", "    c-d   "}, '-', 1, 1));
+  EXPECT_FALSE(has_dashes({"    a - b "}, '-', 1, 0));      // standing alone where it should join
+  EXPECT_FALSE(has_dashes({"    a-b c-d   "}, '-', 1, 0));  // one too many
+}
+
+TEST(TextForm, LettersAndPunctuation) {
+  EXPECT_TRUE(has_only_letters_and("    It's late, isn't it.   ", ".,'"));
+  EXPECT_FALSE(has_only_letters_and("    Late!   ", ".,'"));
+  EXPECT_FALSE(has_only_letters_and("    Page 7.   ", ".,'"));
 }
 
 TEST(TextForm, BrokenOnlyWhereTheNextWordDoesNotFit) {
