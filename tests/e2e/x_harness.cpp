@@ -129,22 +129,31 @@ XServer::XServer(const std::string& screen, const std::string& window_manager) {
   if (number.empty()) throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
   display_ = ":" + number;
   if (window_manager.empty()) return;
-  window_manager_ = spawn({window_manager}, {{"DISPLAY", display_}}, true);
-  // The window manager runs once it has named itself on the root window.
+  // The window manager runs once it has named itself on the root window and
+  // is still there a little later: on a loaded machine one has been seen to
+  // die during its start-up, and it is then started again.
   Display* x = XOpenDisplay(display_.c_str());
   if (!x) throw std::runtime_error("cannot open display " + display_);
   const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
-  bool running = false;
-  for (int i = 0; i < 500 && !running; ++i) {
+  const auto named = [&] {
     Atom type = 0;
     int format = 0;
     unsigned long items = 0, left = 0;
     unsigned char* data = nullptr;
-    running = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type, &format, &items,
-                                 &left, &data) == Success &&
-              items > 0;
+    const bool found = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type, &format,
+                                          &items, &left, &data) == Success &&
+                       items > 0;
     if (data) XFree(data);
-    if (!running) std::this_thread::sleep_for(10ms);
+    return found;
+  };
+  bool running = false;
+  for (int attempt = 0; attempt < 3 && !running; ++attempt) {
+    if (window_manager_ > 0) waitpid(window_manager_, nullptr, 0);
+    window_manager_ = spawn({window_manager}, {{"DISPLAY", display_}}, true);
+    for (int i = 0; i < 1000 && !named(); ++i) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(500ms);
+    std::optional<int> code;
+    running = named() && !wait_pid(window_manager_, code, 0ms);
   }
   XCloseDisplay(x);
   if (!running) throw std::runtime_error(window_manager + " did not start");
@@ -169,6 +178,53 @@ XServer::~XServer() {
   }
 }
 
+namespace {
+
+// The mapped window of the game's title below `parent`, looking into the
+// frames a window manager puts around its windows.
+Window find_titled(Display* x, Window parent, int depth) {
+  Window root = 0, up = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(x, parent, &root, &up, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    if (XFetchName(x, children[i], &name) && name) {
+      const bool ours = std::strncmp(name, "Vorthandrelmiquax", 17) == 0;
+      XFree(name);
+      XWindowAttributes attributes;
+      if (ours && XGetWindowAttributes(x, children[i], &attributes) && attributes.map_state == IsViewable)
+        found = children[i];
+    }
+    if (!found && depth > 0) found = find_titled(x, children[i], depth - 1);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// The windows below `parent`, with their names and whether they show, for
+// a failure message.
+std::string window_tree(Display* x, Window parent, int depth, const std::string& indent = "") {
+  Window root = 0, up = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(x, parent, &root, &up, &children, &count)) return "";
+  std::string out;
+  for (unsigned int i = 0; i < count; ++i) {
+    char* name = nullptr;
+    std::string title = XFetchName(x, children[i], &name) && name ? name : "";
+    if (name) XFree(name);
+    XWindowAttributes attributes{};
+    const bool known = XGetWindowAttributes(x, children[i], &attributes);
+    const std::string state = !known ? "gone" : attributes.map_state == IsViewable ? "shown" : "hidden";
+    out += indent + std::to_string(children[i]) + " \"" + title + "\" " + state + "\n";
+    if (depth > 0) out += window_tree(x, children[i], depth - 1, indent + "  ");
+  }
+  if (children) XFree(children);
+  return out;
+}
+
+}  // namespace
+
 Game::Game(const XServer& server, const std::string& faketime) : display_(server.display()) {
   std::vector<std::string> argv;
   if (!faketime.empty()) argv = {"faketime", "-f", faketime};
@@ -181,11 +237,15 @@ Game::Game(const XServer& server, const std::string& faketime) : display_(server
     x_ = XOpenDisplay(display_.c_str());
     if (!x_) std::this_thread::sleep_for(10ms);
   }
-  if (x_) window_ = find_window(10'000);
+  // Generous: under a loaded machine a window manager that has just started
+  // may take seconds to map a new window.
+  if (x_) window_ = find_window(30'000);
   window_seen_ = std::chrono::steady_clock::now();
   if (!window_) {
     // No destructor runs for an object not made: end the game here.
-    const std::string failure = x_ ? "the game's window did not appear" : "cannot open display " + display_;
+    const std::string failure = x_ ? "the game's window did not appear; the windows there:\n" +
+                                         window_tree(dpy(x_), DefaultRootWindow(dpy(x_)), 3)
+                                   : "cannot open display " + display_;
     kill(-pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
     if (x_) XCloseDisplay(dpy(x_));
@@ -215,36 +275,10 @@ pid_t Game::pid() const {
   return children >> child ? child : pid_;
 }
 
-namespace {
-
-// The mapped window of the game's title below `parent`, looking into the
-// frames a window manager puts around its windows.
-Window find_titled(Display* x, Window parent, int depth) {
-  Window root = 0, up = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(x, parent, &root, &up, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    char* name = nullptr;
-    if (XFetchName(x, children[i], &name) && name) {
-      const bool ours = std::strncmp(name, "Vorthandrelmiquax", 17) == 0;
-      XFree(name);
-      XWindowAttributes attributes;
-      if (ours && XGetWindowAttributes(x, children[i], &attributes) && attributes.map_state == IsViewable)
-        found = children[i];
-    }
-    if (!found && depth > 0) found = find_titled(x, children[i], depth - 1);
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-}  // namespace
-
 unsigned long Game::find_window(int timeout_ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   while (std::chrono::steady_clock::now() < end) {
-    if (const Window found = find_titled(dpy(x_), DefaultRootWindow(dpy(x_)), 2)) return found;
+    if (const Window found = find_titled(dpy(x_), DefaultRootWindow(dpy(x_)), 4)) return found;
     if (!running()) return 0;
     std::this_thread::sleep_for(1ms);
   }

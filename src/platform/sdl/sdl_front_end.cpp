@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_front_end.hpp"
 
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -22,6 +24,21 @@ namespace {
 std::string sdl_error(std::string_view what) { return std::string(what) + ": " + SDL_GetError(); }
 
 bool given(const char* value) { return value && *value; }
+
+// SDL wakes its event wait from the game thread by sending the window a
+// message on a connection of its own, so a last wake-up can still be on its
+// way to the X server as the window goes. Its error, a BadWindow for the
+// message, comes back when SDL closes that connection, and Xlib's own
+// handler would then end the process with exit code 1. This handler goes in
+// before SDL starts, so that SDL keeps it as the one to call after its own
+// and puts it back when it quits; it lets that one error go and hands every
+// other to Xlib's.
+XErrorHandler xlib_error_handler = nullptr;
+
+int on_x_error(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return xlib_error_handler ? xlib_error_handler(display, error) : 0;
+}
 
 }  // namespace
 
@@ -66,6 +83,7 @@ bool SdlFrontEnd::open(std::string& error) {
   }
   if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && !*asked) unsetenv("SDL_VIDEODRIVER");
   if (!choice.driver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, choice.driver.c_str());
+  if (const XErrorHandler before = XSetErrorHandler(on_x_error); before != on_x_error) xlib_error_handler = before;
   errno = 0;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     const int why = errno;
