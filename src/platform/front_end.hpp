@@ -8,6 +8,7 @@
 //                  the frames to show, the window's title and icon.
 // Every Host call but notify() is made without the platform's lock; every
 // FrontEndPort call takes it for itself and never blocks on the game.
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -21,6 +22,13 @@ namespace platform {
 
 // The display period of automatic display: about 30 frames a second.
 constexpr double display_period_ms = 32;
+
+// When a front end that was asked for an automatic frame at `now_ms` shows
+// it: at once for the program's first frame, otherwise no sooner than one
+// display period after the last frame it showed.
+inline double automatic_frame_due(std::optional<double> last_frame_ms, double now_ms) {
+  return last_frame_ms ? std::max(now_ms, *last_frame_ms + display_period_ms) : now_ms;
+}
 
 class Host {
  public:

@@ -82,7 +82,7 @@ void HeadlessFrontEnd::advance_to(double target_ms) {
   for (;;) {
     const double event_at = next_event_ < script_.size() ? script_[next_event_].at_ms : never;
     const double frame_at = frame_due_ms_.value_or(never);
-    const double next = std::min({event_at, frame_at, stop_at_ms_});
+    const double next = next_due();
     if (next > target_ms || next == never) break;
     now_ms_ = std::max(now_ms_, next);
     if (event_at == next) {
@@ -123,8 +123,7 @@ void HeadlessFrontEnd::wait(std::unique_lock<std::mutex>& lock, std::optional<do
 
 void HeadlessFrontEnd::frame_wanted() {
   if (frame_due_ms_) return;
-  // The first frame at once; after that at most one a display period.
-  frame_due_ms_ = last_frame_ms_ ? std::max(now_ms_, *last_frame_ms_ + display_period_ms) : now_ms_;
+  frame_due_ms_ = automatic_frame_due(last_frame_ms_, now_ms_);
 }
 
 void HeadlessFrontEnd::frame_handed_over() {

@@ -200,11 +200,6 @@ void SdlFrontEnd::display_tick() {
   if (auto handed = platform_.take_handed_frame()) show(*handed);
 }
 
-double SdlFrontEnd::next_frame_time() {
-  const double now = now_ms();
-  return last_frame_ms_ ? std::max(now, *last_frame_ms_ + display_period_ms) : now;
-}
-
 void SdlFrontEnd::show(const ScreenPage& page) {
   if (!shown_ || page != *shown_) present(page);
 }
@@ -327,7 +322,7 @@ void SdlFrontEnd::handle_wake(Wake why) {
       }
       break;
     case Wake::frame_wanted:
-      if (!frame_due_ms_) frame_due_ms_ = next_frame_time();
+      if (!frame_due_ms_) frame_due_ms_ = automatic_frame_due(last_frame_ms_, now_ms());
       break;
     case Wake::window:
       apply_window_changes();

@@ -85,9 +85,6 @@ class SdlFrontEnd final : public Host {
   void handle_wake(Wake why);
   // Presents the page unless the window shows it already.
   void show(const ScreenPage& page);
-  // When an automatic frame may be shown: at once for the first frame,
-  // otherwise one display period after the last.
-  double next_frame_time();
   void apply_window_changes();
   void apply_full_screen_switches();
   void toggle_full_screen();
